@@ -1,0 +1,104 @@
+#include "link/transceiver.h"
+
+#include "common/program_state.h"
+#include "link/link_texts.h"
+#include "link/telegram.h"
+#include "platform/prompter.h"
+#include "platform/serial_port.h"
+
+Transceiver::Transceiver(SerialPort& port, ProgramState& state, Prompter& prompter,
+                         QObject* parent)
+    : QObject(parent), port_(port), state_(state), prompter_(prompter)
+{
+    linkTimer_.setInterval(timing_.normalMs);
+    connect(&linkTimer_, &FlagTimer::fired, &wait_, &EventWait::wake);
+    connect(&port_, &SerialPort::readyRead, this, &Transceiver::onReadyRead);
+}
+
+void Transceiver::openSerialPort()
+{
+    if (port_.open(state_.comPort))
+        return;
+    const int next = state_.comPort + 1;
+    state_.comPort = (state_.comPort >= 1 && next <= 15) ? next : 1;
+}
+
+bool Transceiver::isPortOpen() const
+{
+    return port_.isOpen();
+}
+
+bool Transceiver::sendTelegram(QByteArrayView code, qint32 value, qint32 demoValue)
+{
+    if (state_.demoActive) {
+        receivedValue_ = demoValue;
+        return true;
+    }
+    if (exchanging_)
+        return false;
+    exchanging_ = true;
+
+    const LinkTexts texts = LinkTexts::forLanguage(state_.language);
+    const QByteArray request = telegram::frame(code, value);
+    linkMessage_.clear();
+    const int timeoutMs =
+        telegram::attemptTimeoutMs(code) == 2500 ? timing_.startKeyMs : timing_.normalMs;
+
+    bool acknowledged = false;
+    for (int attempt = 1; attempt <= Attempts && !acknowledged; ++attempt) {
+        QByteArray lastLine;
+        if (!port_.reopenIfLost()) {
+            // No device to talk to: the attempt fails like a silent instrument, without waiting.
+            linkMessage_ = texts.timeout;
+            continue;
+        }
+        port_.write(request);
+        emit telegramSent(request);
+        if (receiveAnswer(code, timeoutMs)) {
+            lastLine = collector_.buffer().right(telegram::LineLength);
+            if (telegram::isDataTelegram(code)) {
+                const telegram::DataAnswer answer = telegram::checkDataAnswer(collector_.buffer());
+                receivedValue_ = answer.value;
+                if (!answer.valid) {
+                    lastLine.clear();
+                    linkMessage_ = texts.corruptAnswer;
+                }
+            }
+        } else {
+            linkMessage_ = texts.timeout;
+        }
+        if (lastLine == telegram::ErrorLine)
+            linkMessage_ = texts.corruptAnswer;
+        acknowledged = lastLine == telegram::AcknowledgeLine;
+    }
+
+    if (!acknowledged && linkMessage_.isEmpty()) {
+        // Every attempt brought a complete answer, yet none ended in a known line.
+        prompter_.tell(texts.noCommunication, texts.noCommunication);
+        linkMessage_ = texts.communicationError;
+    }
+    exchanging_ = false;
+    return acknowledged;
+}
+
+bool Transceiver::receiveAnswer(QByteArrayView code, int timeoutMs)
+{
+    // Whatever waited in the input before the request went out cannot be its answer.
+    port_.discardInput();
+    collector_.reset(telegram::expectedAnswerLength(code));
+    linkTimer_.setInterval(timeoutMs);
+    linkTimer_.restart();
+    receiving_ = true;
+    wait_.until([this] { return collector_.isComplete() || linkTimer_.hasFired(); });
+    receiving_ = false;
+    return collector_.isComplete();
+}
+
+void Transceiver::onReadyRead()
+{
+    if (!receiving_)
+        return;
+    collector_.feed(port_.readAll());
+    if (collector_.isComplete())
+        wait_.wake();
+}

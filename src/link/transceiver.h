@@ -1,0 +1,73 @@
+#pragma once
+
+#include "link/answer_collector.h"
+#include "platform/event_wait.h"
+#include "platform/flag_timer.h"
+
+#include <QByteArrayView>
+#include <QObject>
+#include <QString>
+
+class Prompter;
+class SerialPort;
+struct ProgramState;
+
+// One request/answer exchange with the instrument at a time: frame the telegram, write it,
+// collect the answer within the attempt's time-out, check it, and try up to ten times.
+// The wait sleeps in a nested event loop, so the window stays alive meanwhile; a second exchange
+// requested from inside that wait is refused, never interleaved.
+class Transceiver : public QObject {
+    Q_OBJECT
+public:
+    static constexpr int Attempts = 10;
+
+    // Per-attempt receive time-outs; tests may shorten them where a run would take many seconds.
+    struct Timing {
+        int normalMs = 500;
+        int startKeyMs = 2500; // codes beginning with 'A'
+    };
+
+    Transceiver(SerialPort& port, ProgramState& state, Prompter& prompter,
+                QObject* parent = nullptr);
+
+    // Opens port number ComPort at 9600 8N1. On failure advances ComPort cyclically (15 -> 1)
+    // and leaves the port closed; callers check isPortOpen().
+    void openSerialPort();
+    bool isPortOpen() const;
+
+    // True when the instrument acknowledged (and, for a data telegram, the data line's checksum
+    // held: the value is then in receivedValue()). In demo mode nothing is sent and demoValue
+    // becomes the received value.
+    bool sendTelegram(QByteArrayView code, qint32 value, qint32 demoValue);
+
+    qint32 receivedValue() const { return receivedValue_; }
+    // Memory reads answered from the local mirror report their value here too.
+    void setReceivedValue(qint32 value) { receivedValue_ = value; }
+    QString linkMessage() const { return linkMessage_; }
+    bool isExchanging() const { return exchanging_; }
+
+    ProgramState& state() { return state_; }
+    SerialPort& port() { return port_; }
+    void setTiming(Timing timing) { timing_ = timing; }
+    Timing timing() const { return timing_; }
+
+signals:
+    // A telegram was handed to the port (for progress displays and tests).
+    void telegramSent(const QByteArray& telegram);
+
+private:
+    bool receiveAnswer(QByteArrayView code, int timeoutMs);
+    void onReadyRead();
+
+    SerialPort& port_;
+    ProgramState& state_;
+    Prompter& prompter_;
+    Timing timing_;
+    FlagTimer linkTimer_; // Tim_Link
+    EventWait wait_;
+    AnswerCollector collector_;
+    qint32 receivedValue_ = 0;
+    QString linkMessage_;
+    bool exchanging_ = false;
+    bool receiving_ = false;
+};

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+class QWidget;
+
+// Every question the program asks the user goes through here, so the exact texts, titles, buttons
+// and icons can be checked, and tests answer them without a person.
+class Prompter {
+public:
+    enum class Buttons { Ok, OkCancel, YesNo, YesNoCancel };
+    enum class Icon { None, Critical, Exclamation, Question, Information };
+    enum class Answer { Ok, Cancel, Yes, No };
+
+    struct Message {
+        QString text;
+        QString title;
+        Buttons buttons = Buttons::Ok;
+        Icon icon = Icon::None;
+        bool operator==(const Message&) const = default;
+    };
+
+    virtual ~Prompter() = default;
+
+    virtual Answer ask(const Message& message) = 0;
+    // One-line input box; nullopt when cancelled.
+    virtual std::optional<QString> input(const QString& prompt, const QString& title,
+                                         const QString& initial = {}) = 0;
+    // File choosers; an empty text when cancelled.
+    virtual QString openFileName(const QString& title, const QString& folder,
+                                 const QString& filter) = 0;
+    virtual QString saveFileName(const QString& title, const QString& folder,
+                                 const QString& filter) = 0;
+
+    // Shortcut for a message with only an OK button.
+    void tell(const QString& text, const QString& title, Icon icon = Icon::None)
+    {
+        ask({text, title, Buttons::Ok, icon});
+    }
+};

@@ -1,0 +1,116 @@
+#include "platform/qt_serial_port.h"
+
+#include "platform/low_latency.h"
+#include "platform/port_directory.h"
+
+QtSerialPort::QtSerialPort(const PortDirectory& directory, QObject* parent)
+    : SerialPort(parent), directory_(directory)
+{
+    connect(&port_, &QSerialPort::readyRead, this, &SerialPort::readyRead);
+    connect(&port_, &QSerialPort::errorOccurred, this, &QtSerialPort::onError);
+}
+
+bool QtSerialPort::open(int number)
+{
+    const QString device = directory_.devicePath(number);
+    if (device.isEmpty()) {
+        close();
+        lastError_ = QStringLiteral("no device for port %1").arg(number);
+        return false;
+    }
+    return openDevice(device);
+}
+
+bool QtSerialPort::openDevice(const QString& path)
+{
+    close();
+    device_ = path;
+    lost_ = false;
+    port_.setPortName(path);
+    port_.setBaudRate(QSerialPort::Baud9600);
+    port_.setDataBits(QSerialPort::Data8);
+    port_.setParity(QSerialPort::NoParity);
+    port_.setStopBits(QSerialPort::OneStop);
+    port_.setFlowControl(QSerialPort::NoFlowControl);
+    port_.setReadBufferSize(ReadBufferCap);
+    if (!port_.open(QIODevice::ReadWrite)) {
+        lastError_ = port_.errorString();
+        port_.clearError();
+        return false;
+    }
+    lastError_.clear();
+    requestLowLatency(port_.handle());
+    return true;
+}
+
+void QtSerialPort::close()
+{
+    if (port_.isOpen())
+        port_.close();
+    port_.clearError();
+}
+
+bool QtSerialPort::reopenIfLost()
+{
+    if (port_.isOpen())
+        return true;
+    if (!lost_ || device_.isEmpty())
+        return false;
+    const QString device = device_;
+    if (!openDevice(device)) {
+        lost_ = true; // try again on the next exchange
+        return false;
+    }
+    return true;
+}
+
+qint64 QtSerialPort::write(const QByteArray& data)
+{
+    if (!port_.isOpen())
+        return -1;
+    return port_.write(data);
+}
+
+QByteArray QtSerialPort::readAll()
+{
+    return port_.isOpen() ? port_.readAll() : QByteArray();
+}
+
+void QtSerialPort::discardInput()
+{
+    if (port_.isOpen())
+        port_.clear(QSerialPort::Input);
+}
+
+void QtSerialPort::onError(QSerialPort::SerialPortError error)
+{
+    switch (error) {
+    case QSerialPort::ReadError:
+    case QSerialPort::ResourceError:
+    case QSerialPort::WriteError:
+        dropLostDevice();
+        break;
+    default:
+        break;
+    }
+}
+
+void QtSerialPort::dropLostDevice()
+{
+    if (closePending_ || !port_.isOpen())
+        return;
+    closePending_ = true;
+    // Closing inside the error signal re-enters QSerialPort; leave it to the event loop.
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            closePending_ = false;
+            if (!port_.isOpen())
+                return;
+            lastError_ = port_.errorString();
+            close();
+            lost_ = true;
+            emit lost();
+        },
+        Qt::QueuedConnection);
+}
