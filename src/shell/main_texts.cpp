@@ -1,0 +1,104 @@
+#include "shell/main_texts.h"
+
+static MainTexts german()
+{
+    MainTexts t;
+    t.file = QStringLiteral("&Datei");
+    t.options = QStringLiteral("Opti&onen");
+    t.exit = QStringLiteral("&Beenden");
+    t.instrument = QStringLiteral("&Gerät");
+    t.remoteControl = QStringLiteral("&Fernsteuerung");
+    t.help = QStringLiteral("&?");
+    t.about = QStringLiteral("Info zu VO-ZAze Win ...");
+    t.noSerialPort = QStringLiteral("Kein Serialport verfügbar!");
+    t.serialPortError = QStringLiteral("Fehler Serialport");
+    t.linkTestFailed =
+        QStringLiteral("Keine Kommunikation möglich! Bitte überprüfen Sie die Kabelverbindung und "
+                       "unter Datei/Optionen die korrekte Einstellung des COM Ports!\n"
+                       "Die Fernsteuerung startet im Demo Modus mit eingeschränkter "
+                       "Funktionalität!");
+    t.linkTestFailedTitle = QStringLiteral("Fehler Kommunikation ... ");
+    t.pageWord = QStringLiteral("Seite ");
+    t.projectHeader = QStringLiteral("Projektkopf:");
+    t.fileOpenSuffix = QStringLiteral(" eröffnen");
+    t.fileCannotBeOpened =
+        QStringLiteral("Datei kann nicht geöffnet werden. Falls andere Anwendungen diese Datei "
+                       "bearbeiten, diese schliessen!");
+    t.fileOpenError = QStringLiteral("Fehler Datei öffnen");
+    t.error = QStringLiteral("Fehler!");
+    t.printDialogEndError = QStringLiteral("Fehler in PrDialog_End(): ");
+    t.printError = QStringLiteral("Print Fehler");
+    t.printJobFirst = QStringLiteral("Print-Auftrag '");
+    t.printJobSecond = QStringLiteral("' ist noch nicht beendet.\n"
+                                      "Bitte diesen Auftrag zuerst beenden oder abbrechen!");
+    return t;
+}
+
+static MainTexts english()
+{
+    MainTexts t;
+    t.file = QStringLiteral("&File");
+    t.options = QStringLiteral("Opti&ons");
+    t.exit = QStringLiteral("E&xit");
+    t.instrument = QStringLiteral("&Instrument");
+    t.remoteControl = QStringLiteral("&Remote control");
+    t.help = QStringLiteral("&?");
+    t.about = QStringLiteral("About VO-ZAze Win ...");
+    t.noSerialPort = QStringLiteral("No serialport available!");
+    t.serialPortError = QStringLiteral("Error serialport");
+    t.linkTestFailed = QStringLiteral(
+        "No communication possible! Please verify the cable connection and the correct COM port "
+        "setting under File/Option!\nThe demo mode with restricted functionality is now "
+        "activated!");
+    t.linkTestFailedTitle = QStringLiteral("Error communication ... ");
+    t.pageWord = QStringLiteral("Page ");
+    t.projectHeader = QStringLiteral("Project header:");
+    t.fileOpenSuffix = QStringLiteral(" file open");
+    t.fileCannotBeOpened =
+        QStringLiteral("Unable to open file. Close other applications if they use this file!");
+    t.fileOpenError = QStringLiteral("Error opening file");
+    t.error = QStringLiteral("Error!");
+    t.printDialogEndError = QStringLiteral("Error in PrDialog_End(): ");
+    t.printError = QStringLiteral("Print error");
+    t.printJobFirst = QStringLiteral("Print-Job '");
+    t.printJobSecond =
+        QStringLiteral("' is not finished now.\nPlease finish or cancel this job first!");
+    return t;
+}
+
+MainTexts MainTexts::builtIn()
+{
+    MainTexts t;
+    t.file = QStringLiteral("&Datei");
+    t.options = QStringLiteral("Opti&onen");
+    t.exit = QStringLiteral("&Beenden");
+    t.instrument = QStringLiteral("&Gerät");
+    t.remoteControl = QStringLiteral("&Fernsteuerung");
+    t.help = QStringLiteral("&?");
+    t.about = QStringLiteral("Info zu ZA Dud");
+    return t;
+}
+
+MainTexts MainTexts::atStartUp(int language)
+{
+    if (language == 1)
+        return german();
+    if (language == 2)
+        return english();
+    return builtIn();
+}
+
+MainTexts MainTexts::fromOptions(int language)
+{
+    MainTexts t = atStartUp(language);
+    if (language == 1) {
+        t.about = QStringLiteral("Info zu ZA Dud ...");
+        t.noSerialPort = QStringLiteral("Kein Serialport verfügbar !");
+    } else if (language == 2) {
+        t.about = QStringLiteral("About ZA Dud ...");
+        t.noSerialPort = QStringLiteral("No Serialport available !");
+        t.serialPortError = QStringLiteral("Error Serialport");
+        t.linkTestFailedTitle = QStringLiteral("Error communication ...");
+    }
+    return t;
+}

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QString>
+
+// The main window's menu captions and the messages it shares with other windows, by language.
+// Languages without texts keep the built-in captions and get empty messages.
+struct MainTexts {
+    // Menu captions
+    QString file;
+    QString options;
+    QString exit;
+    QString instrument;
+    QString remoteControl;
+    QString help;
+    QString about;
+    // Message table
+    QString noSerialPort;
+    QString serialPortError;
+    QString linkTestFailed;
+    QString linkTestFailedTitle;
+    QString pageWord;
+    QString projectHeader;
+    QString fileOpenSuffix;
+    QString fileCannotBeOpened;
+    QString fileOpenError;
+    QString error;
+    QString printDialogEndError;
+    QString printError;
+    QString printJobFirst;
+    QString printJobSecond;
+
+    // The texts set when the main window loads.
+    static MainTexts atStartUp(int language);
+    // The texts set again by the options dialog, which words a few entries differently.
+    static MainTexts fromOptions(int language);
+    // The captions the menus carry when no language text applies.
+    static MainTexts builtIn();
+};

@@ -1,0 +1,141 @@
+#include "shell/main_window.h"
+
+#include "shell/app_context.h"
+#include "shell/main_picture.h"
+#include "shell/startup.h"
+#include "shell/window_geometry.h"
+#include "platform/prompter.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QLabel>
+#include <QMenuBar>
+#include <QScreen>
+#include <QTimer>
+
+MainWindow::MainWindow(AppContext& context, QWidget* parent)
+    : QMainWindow(parent), context_(context)
+{
+    setObjectName(QStringLiteral("Frm_Haupt"));
+    setWindowTitle(QStringLiteral("VAZEDA Win"));
+    picture_ = new QLabel(this);
+    picture_->setObjectName(QStringLiteral("Img_Haupt"));
+    picture_->setAlignment(Qt::AlignCenter);
+    picture_->setMinimumSize(1, 1);
+    setCentralWidget(picture_);
+    buildMenus();
+    applyTexts(texts_);
+}
+
+void MainWindow::buildMenus()
+{
+    fileMenu_ = menuBar()->addMenu(QString());
+    fileMenu_->setObjectName(QStringLiteral("Mnu_Datei"));
+    optionsAction_ = fileMenu_->addAction(QString());
+    optionsAction_->setObjectName(QStringLiteral("Mnu_DateiOptionen"));
+    fileMenu_->addSeparator()->setObjectName(QStringLiteral("Separator5"));
+    exitAction_ = fileMenu_->addAction(QString());
+    exitAction_->setObjectName(QStringLiteral("Mnu_DateiBeenden"));
+    connect(exitAction_, &QAction::triggered, this, &QWidget::close);
+
+    instrumentMenu_ = menuBar()->addMenu(QString());
+    instrumentMenu_->setObjectName(QStringLiteral("Mnu_Gerät"));
+    remoteAction_ = instrumentMenu_->addAction(QString());
+    remoteAction_->setObjectName(QStringLiteral("Mnu_Fernsteuerung"));
+
+    helpMenu_ = menuBar()->addMenu(QString());
+    helpMenu_->setObjectName(QStringLiteral("Mnu_Help"));
+    aboutAction_ = helpMenu_->addAction(QString());
+    aboutAction_->setObjectName(QStringLiteral("Mnu_Version"));
+
+    // Their windows are not part of this build yet.
+    optionsAction_->setEnabled(false);
+    remoteAction_->setEnabled(false);
+    aboutAction_->setEnabled(false);
+}
+
+void MainWindow::applyTexts(const MainTexts& texts)
+{
+    texts_ = texts;
+    fileMenu_->setTitle(texts.file);
+    optionsAction_->setText(texts.options);
+    exitAction_->setText(texts.exit);
+    instrumentMenu_->setTitle(texts.instrument);
+    remoteAction_->setText(texts.remoteControl);
+    helpMenu_->setTitle(texts.help);
+    aboutAction_->setText(texts.about);
+}
+
+double MainWindow::dotsPerInch() const
+{
+    const QScreen* shown = screen() ? screen() : QGuiApplication::primaryScreen();
+    return shown ? shown->logicalDotsPerInch() : 96.0;
+}
+
+QSize MainWindow::screenTwips() const
+{
+    const QScreen* shown = screen() ? screen() : QGuiApplication::primaryScreen();
+    const QSize pixels = shown ? shown->geometry().size() : QSize(1024, 768);
+    const double dpi = dotsPerInch();
+    return {window_geometry::pixelsToTwips(pixels.width(), dpi),
+            window_geometry::pixelsToTwips(pixels.height(), dpi)};
+}
+
+QRect MainWindow::geometryTwips() const
+{
+    const double dpi = dotsPerInch();
+    const QRect frame = frameGeometry();
+    return {window_geometry::pixelsToTwips(frame.x(), dpi),
+            window_geometry::pixelsToTwips(frame.y(), dpi),
+            window_geometry::pixelsToTwips(width(), dpi),
+            window_geometry::pixelsToTwips(height(), dpi)};
+}
+
+void MainWindow::startUp()
+{
+    const QRect twips = window_geometry::loadAndCorrect(context_.settings, screenTwips());
+    context_.state.mainOriginTwips = twips.topLeft();
+    const double dpi = dotsPerInch();
+    move(window_geometry::twipsToPixels(twips.x(), dpi),
+         window_geometry::twipsToPixels(twips.y(), dpi));
+    resize(window_geometry::twipsToPixels(twips.width(), dpi),
+           window_geometry::twipsToPixels(twips.height(), dpi));
+
+    startup::loadProgramSettings(context_.settings, context_.state);
+    applyTexts(MainTexts::atStartUp(context_.state.language));
+
+    if (!startup::openFirstAvailablePort(context_.transceiver))
+        context_.prompter.tell(texts_.noSerialPort, texts_.serialPortError,
+                               Prompter::Icon::Critical);
+}
+
+void MainWindow::resizeEvent(QResizeEvent* event)
+{
+    QMainWindow::resizeEvent(event);
+    const QSize area = picture_->size();
+    if (area.width() > 1 && area.height() > 1)
+        picture_->setPixmap(mainPicture(area.width(), area.height()));
+}
+
+void MainWindow::shutDown()
+{
+    window_geometry::store(context_.settings, geometryTwips(), screenTwips());
+    startup::storeProgramSettings(context_.settings, context_.state);
+    context_.settings.sync();
+}
+
+void MainWindow::closeEvent(QCloseEvent* event)
+{
+    if (context_.transceiver.isExchanging()) {
+        // An exchange is waiting inside the event loop: close once it has returned.
+        event->ignore();
+        QTimer::singleShot(100, this, &QWidget::close);
+        return;
+    }
+    shutDown();
+    const QList<QWidget*> others = QApplication::topLevelWidgets();
+    for (auto it = others.crbegin(); it != others.crend(); ++it)
+        if (*it != this && (*it)->isVisible())
+            (*it)->close();
+    event->accept();
+}

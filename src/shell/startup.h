@@ -1,0 +1,17 @@
+#pragma once
+
+class SettingsStore;
+class Transceiver;
+struct ProgramState;
+
+namespace startup {
+
+// ComPort and Language from section "Optionen" (defaults 1 and 1). A port number outside 1..15,
+// possible only by editing the store, starts the search at 1.
+void loadProgramSettings(const SettingsStore& settings, ProgramState& state);
+void storeProgramSettings(SettingsStore& settings, const ProgramState& state);
+
+// Tries every port number once, beginning with ComPort; the one that opened stays in ComPort.
+bool openFirstAvailablePort(Transceiver& link);
+
+} // namespace startup

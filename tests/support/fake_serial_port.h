@@ -1,0 +1,35 @@
+#pragma once
+
+#include "platform/serial_port.h"
+
+#include <QList>
+#include <QSet>
+
+// A serial port that exists only for the numbers a test names and records what is written.
+class FakeSerialPort final : public SerialPort {
+public:
+    QSet<int> available;
+    QList<int> openAttempts;
+    QByteArray written;
+    int openNumber = 0;
+
+    bool open(int number) override
+    {
+        openAttempts.append(number);
+        openNumber = available.contains(number) ? number : 0;
+        return openNumber != 0;
+    }
+    bool openDevice(const QString&) override { return false; }
+    void close() override { openNumber = 0; }
+    bool isOpen() const override { return openNumber != 0; }
+    bool reopenIfLost() override { return isOpen(); }
+    qint64 write(const QByteArray& data) override
+    {
+        written += data;
+        return data.size();
+    }
+    QByteArray readAll() override { return {}; }
+    qint64 bytesAvailable() const override { return 0; }
+    qint64 bytesToWrite() const override { return 0; }
+    void discardInput() override {}
+};
