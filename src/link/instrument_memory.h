@@ -13,8 +13,7 @@ class InstrumentMemory {
 public:
     static constexpr const char* MirrorSection = "EEPROM";
 
-    InstrumentMemory(Transceiver& link, SettingsStore& settings)
-        : link_(link), settings_(settings)
+    InstrumentMemory(Transceiver& link, SettingsStore& settings) : link_(link), settings_(settings)
     {
     }
 

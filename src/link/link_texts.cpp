@@ -8,8 +8,8 @@ LinkTexts LinkTexts::forLanguage(int language)
                 QStringLiteral("Fehler Kommunikation !"),
                 QStringLiteral("Fehler Timeout Kommunikation")};
     if (language == 2)
-        return {QStringLiteral("No communication"), QStringLiteral("Error communicaion data corrupt"),
-                QStringLiteral("Error communication !"),
-                QStringLiteral("Error timeout communication")};
+        return {
+            QStringLiteral("No communication"), QStringLiteral("Error communicaion data corrupt"),
+            QStringLiteral("Error communication !"), QStringLiteral("Error timeout communication")};
     return {};
 }

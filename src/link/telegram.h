@@ -27,7 +27,8 @@ int hexDigitValue(QByteArrayView text, int position);
 // Checksum character pair for text whose positions 2..7 are filled: (256 - sum) mod 256.
 QByteArray checksumDigits(QByteArrayView text);
 
-// The whole request: ":" + code + low 16 bits of value as 4 upper-case hex digits + checksum + CR LF.
+// The whole request: ":" + code + low 16 bits of value as 4 upper-case hex digits + checksum + CR
+// LF.
 QByteArray frame(QByteArrayView code, qint32 value);
 
 // A data line as the instrument sends it: "!" + tag (2 characters) + value + checksum + CR LF.

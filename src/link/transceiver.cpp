@@ -6,8 +6,7 @@
 #include "platform/prompter.h"
 #include "platform/serial_port.h"
 
-Transceiver::Transceiver(SerialPort& port, ProgramState& state, Prompter& prompter,
-                         QObject* parent)
+Transceiver::Transceiver(SerialPort& port, ProgramState& state, Prompter& prompter, QObject* parent)
     : QObject(parent), port_(port), state_(state), prompter_(prompter)
 {
     linkTimer_.setInterval(timing_.normalMs);

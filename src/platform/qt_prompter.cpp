@@ -52,14 +52,12 @@ std::optional<QString> QtPrompter::input(const QString& prompt, const QString& t
     return text;
 }
 
-QString QtPrompter::openFileName(const QString& title, const QString& folder,
-                                 const QString& filter)
+QString QtPrompter::openFileName(const QString& title, const QString& folder, const QString& filter)
 {
     return QFileDialog::getOpenFileName(QApplication::activeWindow(), title, folder, filter);
 }
 
-QString QtPrompter::saveFileName(const QString& title, const QString& folder,
-                                 const QString& filter)
+QString QtPrompter::saveFileName(const QString& title, const QString& folder, const QString& filter)
 {
     return QFileDialog::getSaveFileName(QApplication::activeWindow(), title, folder, filter);
 }

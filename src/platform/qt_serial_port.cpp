@@ -87,11 +87,8 @@ void QtSerialPort::onError(QSerialPort::SerialPortError error)
     switch (error) {
     case QSerialPort::ReadError:
     case QSerialPort::ResourceError:
-    case QSerialPort::WriteError:
-        dropLostDevice();
-        break;
-    default:
-        break;
+    case QSerialPort::WriteError: dropLostDevice(); break;
+    default: break;
     }
 }
 

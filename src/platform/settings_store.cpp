@@ -5,7 +5,7 @@
 
 SettingsStore::SettingsStore(const QString& applicationName)
     : settings_(std::make_unique<QSettings>(QSettings::IniFormat, QSettings::UserScope,
-                                          applicationName, applicationName))
+                                            applicationName, applicationName))
 {
 }
 

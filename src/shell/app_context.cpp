@@ -11,9 +11,7 @@ AppContext::AppContext(SettingsStore settingsStore, Prompter& prompterSeam, cons
                        std::unique_ptr<SerialPort> serialPort)
     : settings(std::move(settingsStore)),
       port(serialPort ? std::move(serialPort) : std::make_unique<QtSerialPort>(ports)),
-      prompter(prompterSeam),
-      clock(clockSeam),
-      transceiver(*port, state, prompter),
+      prompter(prompterSeam), clock(clockSeam), transceiver(*port, state, prompter),
       memory(transceiver, settings)
 {
 }

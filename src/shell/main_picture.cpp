@@ -44,7 +44,8 @@ QPixmap mainPicture(int width, int height)
     p.drawRoundedRect(breaker, 8, 8);
     p.setBrush(QColor(210, 214, 220));
     for (int i = 0; i < 4; ++i)
-        p.drawEllipse(QRectF(breaker.left() - 6, breaker.top() + breaker.height() * (0.2 + i * 0.18),
+        p.drawEllipse(QRectF(breaker.left() - 6,
+                             breaker.top() + breaker.height() * (0.2 + i * 0.18),
                              breaker.width() + 12, breaker.height() * 0.08));
     const QColor leads[] = {QColor(200, 30, 30), QColor(20, 20, 20)};
     for (int i = 0; i < 2; ++i) {

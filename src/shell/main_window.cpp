@@ -1,10 +1,10 @@
 #include "shell/main_window.h"
 
+#include "platform/prompter.h"
 #include "shell/app_context.h"
 #include "shell/main_picture.h"
 #include "shell/startup.h"
 #include "shell/window_geometry.h"
-#include "platform/prompter.h"
 
 #include <QApplication>
 #include <QCloseEvent>

@@ -15,8 +15,9 @@ private slots:
         QTest::newRow("write phase") << QByteArray("T8") << 22354 << QByteArray(":T85752A1\r\n");
         QTest::newRow("status") << QByteArray("TB") << 0 << QByteArray(":TB0000AA\r\n");
         QTest::newRow("minus one") << QByteArray("T1") << -1 << QByteArray(":T1FFFF63\r\n");
-        QTest::newRow("only low 16 bits") << QByteArray("T1") << 0x12345 << QByteArray(":T12345")
-                                                                              + telegram::checksumDigits(":T12345") + "\r\n";
+        QTest::newRow("only low 16 bits")
+            << QByteArray("T1") << 0x12345
+            << QByteArray(":T12345") + telegram::checksumDigits(":T12345") + "\r\n";
     }
     void framesRequests()
     {
@@ -28,7 +29,9 @@ private slots:
         QCOMPARE(framed.size(), telegram::LineLength);
         // The byte sum of positions 2..7 plus the checksum byte is 0 modulo 256.
         QCOMPARE((telegram::telegramCharSum(framed) + telegram::hexDigitValue(framed, 8) * 16 +
-                  telegram::hexDigitValue(framed, 9)) % 256, 0);
+                  telegram::hexDigitValue(framed, 9)) %
+                     256,
+                 0);
     }
 
     void decodesDataLines_data()
@@ -41,7 +44,8 @@ private slots:
         QTest::newRow("7FFF") << telegram::frameDataLine("TB", 0x7FFF) + ack << 32767 << true;
         QTest::newRow("8000") << telegram::frameDataLine("TB", 0x8000) + ack << -32768 << true;
         QTest::newRow("firmware 412") << telegram::frameDataLine("T9", 412) + ack << 412 << true;
-        QTest::newRow("21 characters") << (telegram::frameDataLine("TB", 5) + ack).left(21) << 0 << false;
+        QTest::newRow("21 characters")
+            << (telegram::frameDataLine("TB", 5) + ack).left(21) << 0 << false;
         QTest::newRow("acknowledge only") << ack << 0 << false;
         QByteArray badSum = telegram::frameDataLine("TB", 0x0123) + ack;
         badSum[8] = badSum[8] == '0' ? '1' : '0';
@@ -51,7 +55,8 @@ private slots:
         QTest::newRow("data line before last line of longer text")
             << QByteArray("xyz") + telegram::frameDataLine("TB", 77) + ack << 77 << true;
         // 'f' is read as 102 - 55 = 47, so "00ff" is 47 * 16 + 47 = 799, not 255.
-        QTest::newRow("lower-case hex is no digit") << QByteArray("!TB00ff00\r\n") + ack << 799 << false;
+        QTest::newRow("lower-case hex is no digit")
+            << QByteArray("!TB00ff00\r\n") + ack << 799 << false;
     }
     void decodesDataLines()
     {
@@ -69,7 +74,9 @@ private slots:
         const QByteArray error = telegram::ErrorLine.toByteArray();
         QCOMPARE(error.size(), telegram::LineLength);
         QVERIFY((telegram::telegramCharSum(error) + telegram::hexDigitValue(error, 8) * 16 +
-                 telegram::hexDigitValue(error, 9)) % 256 != 0);
+                 telegram::hexDigitValue(error, 9)) %
+                    256 !=
+                0);
     }
 
     void classifiesCodes_data()

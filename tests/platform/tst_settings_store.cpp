@@ -14,10 +14,18 @@ private slots:
         QTest::addColumn<QString>("key");
         QTest::addColumn<QString>("value");
         QTest::newRow("umlaut key") << "Position" << QString::fromUtf8("Höhe") << "10000";
-        QTest::newRow("decimal comma") << "EEPROM" << "9001" << "1,5";
-        QTest::newRow("negative word") << "EEPROM" << "31" << "-1";
-        QTest::newRow("section with blank") << "Previous Filename" << "Path" << "C:\\Prüf ordner\\a;b";
-        QTest::newRow("empty text") << "Previous Filename" << "Filename" << "";
+        QTest::newRow("decimal comma") << "EEPROM"
+                                       << "9001"
+                                       << "1,5";
+        QTest::newRow("negative word") << "EEPROM"
+                                       << "31"
+                                       << "-1";
+        QTest::newRow("section with blank") << "Previous Filename"
+                                            << "Path"
+                                            << "C:\\Prüf ordner\\a;b";
+        QTest::newRow("empty text") << "Previous Filename"
+                                    << "Filename"
+                                    << "";
     }
     void textsSurviveAReopen()
     {

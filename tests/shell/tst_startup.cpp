@@ -72,12 +72,18 @@ private slots:
         QTest::addColumn<QString>("remote");
         QTest::addColumn<QString>("about");
         QTest::addColumn<QString>("linkFailedTitle");
-        QTest::newRow("German") << 1 << "&Fernsteuerung" << "Info zu VO-ZAze Win ..."
+        QTest::newRow("German") << 1 << "&Fernsteuerung"
+                                << "Info zu VO-ZAze Win ..."
                                 << "Fehler Kommunikation ... ";
-        QTest::newRow("English") << 2 << "&Remote control" << "About VO-ZAze Win ..."
+        QTest::newRow("English") << 2 << "&Remote control"
+                                 << "About VO-ZAze Win ..."
                                  << "Error communication ... ";
-        QTest::newRow("French keeps built-in") << 3 << "&Fernsteuerung" << "Info zu ZA Dud" << "";
-        QTest::newRow("Italian keeps built-in") << 4 << "&Fernsteuerung" << "Info zu ZA Dud" << "";
+        QTest::newRow("French keeps built-in") << 3 << "&Fernsteuerung"
+                                               << "Info zu ZA Dud"
+                                               << "";
+        QTest::newRow("Italian keeps built-in") << 4 << "&Fernsteuerung"
+                                                << "Info zu ZA Dud"
+                                                << "";
     }
     void menusFollowTheLanguage()
     {
@@ -102,16 +108,16 @@ private slots:
         const QSize screen(15360, 11520);
         QTest::newRow("inside") << screen << QRect(100, 200, 13000, 10500)
                                 << QRect(100, 200, 13000, 10500);
-        QTest::newRow("X beyond 95 %") << screen << QRect(20000, 0, 12500, 10000)
-                                       << QRect(0, 0, 12500, 10000);
-        QTest::newRow("negative corner") << screen << QRect(-5, -1, 12500, 10000)
-                                         << QRect(0, 0, 12500, 10000);
-        QTest::newRow("too narrow") << screen << QRect(0, 0, 8000, 5000)
-                                    << QRect(0, 0, 12500, 10000);
-        QTest::newRow("wider than screen") << screen << QRect(0, 0, 20000, 20000)
-                                           << QRect(0, 0, 14592, 10944);
-        QTest::newRow("tiny screen") << QSize(12000, 9000) << QRect(0, 0, 8000, 8000)
-                                     << QRect(0, 0, 11400, 8550);
+        QTest::newRow("X beyond 95 %")
+            << screen << QRect(20000, 0, 12500, 10000) << QRect(0, 0, 12500, 10000);
+        QTest::newRow("negative corner")
+            << screen << QRect(-5, -1, 12500, 10000) << QRect(0, 0, 12500, 10000);
+        QTest::newRow("too narrow")
+            << screen << QRect(0, 0, 8000, 5000) << QRect(0, 0, 12500, 10000);
+        QTest::newRow("wider than screen")
+            << screen << QRect(0, 0, 20000, 20000) << QRect(0, 0, 14592, 10944);
+        QTest::newRow("tiny screen")
+            << QSize(12000, 9000) << QRect(0, 0, 8000, 8000) << QRect(0, 0, 11400, 8550);
     }
     void storedGeometryIsCorrected()
     {
@@ -160,7 +166,8 @@ private slots:
         QTest::addColumn<QString>("title");
         QTest::newRow("German") << 1 << QString::fromUtf8("Kein Serialport verfügbar!")
                                 << "Fehler Serialport";
-        QTest::newRow("English") << 2 << "No serialport available!" << "Error serialport";
+        QTest::newRow("English") << 2 << "No serialport available!"
+                                 << "Error serialport";
     }
     void noPortAtAllIsReportedOnce()
     {

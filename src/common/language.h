@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QString>
+
+#include <utility>
+
+// The program's language setting as stored in the settings store.
+namespace language {
+enum Value : int { German = 1, English = 2, French = 3, Italian = 4 };
+} // namespace language
+
+// Picks a window or message text: German for German, English for English. French and Italian
+// have no translated tables: windows keep their built-in texts, so message texts come out empty.
+inline QString pickText(int language, QString german, QString english, QString builtIn) {
+    switch (language) {
+    case language::German:
+        return german;
+    case language::English:
+        return english;
+    default:
+        return builtIn;
+    }
+}
+
+inline QString pickText(int language, QString german, QString english) {
+    return pickText(language, std::move(german), std::move(english), QString());
+}
