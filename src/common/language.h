@@ -11,17 +11,16 @@ enum Value : int { German = 1, English = 2, French = 3, Italian = 4 };
 
 // Picks a window or message text: German for German, English for English. French and Italian
 // have no translated tables: windows keep their built-in texts, so message texts come out empty.
-inline QString pickText(int language, QString german, QString english, QString builtIn) {
+inline QString pickText(int language, QString german, QString english, QString builtIn)
+{
     switch (language) {
-    case language::German:
-        return german;
-    case language::English:
-        return english;
-    default:
-        return builtIn;
+    case language::German: return german;
+    case language::English: return english;
+    default: return builtIn;
     }
 }
 
-inline QString pickText(int language, QString german, QString english) {
+inline QString pickText(int language, QString german, QString english)
+{
     return pickText(language, std::move(german), std::move(english), QString());
 }

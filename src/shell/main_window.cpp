@@ -1,6 +1,9 @@
 #include "shell/main_window.h"
 
+#include "firmware/flash_window.h"
+#include "link/link_test.h"
 #include "platform/prompter.h"
+#include "remote/remote_window.h"
 #include "shell/app_context.h"
 #include "shell/main_picture.h"
 #include "shell/startup.h"
@@ -47,10 +50,10 @@ void MainWindow::buildMenus()
     helpMenu_->setObjectName(QStringLiteral("Mnu_Help"));
     aboutAction_ = helpMenu_->addAction(QString());
     aboutAction_->setObjectName(QStringLiteral("Mnu_Version"));
+    connect(remoteAction_, &QAction::triggered, this, &MainWindow::runRemoteControl);
 
     // Their windows are not part of this build yet.
     optionsAction_->setEnabled(false);
-    remoteAction_->setEnabled(false);
     aboutAction_->setEnabled(false);
 }
 
@@ -138,4 +141,45 @@ void MainWindow::closeEvent(QCloseEvent* event)
         if (*it != this && (*it)->isVisible())
             (*it)->close();
     event->accept();
+}
+
+void MainWindow::runRemoteControl()
+{
+    // No second test while this one waits for the instrument.
+    setCursor(Qt::WaitCursor);
+    remoteAction_->setEnabled(false);
+    const LinkTestOutcome outcome = runLinkTest(context_.transceiver);
+    const auto endTest = [this] {
+        remoteAction_->setEnabled(true);
+        unsetCursor();
+    };
+    switch (outcome.kind) {
+    case LinkTestOutcome::Kind::NoAnswer: {
+        const Prompter::Answer answer =
+            context_.prompter.ask({texts_.linkTestFailed, texts_.linkTestFailedTitle,
+                                   Prompter::Buttons::OkCancel, Prompter::Icon::Critical});
+        if (answer == Prompter::Answer::Ok) {
+            context_.state.demoActive = true;
+            RemoteWindow remote(context_, this);
+            remote.exec();
+        }
+        endTest();
+        break;
+    }
+    case LinkTestOutcome::Kind::FirmwareUpdate: {
+        endTest();
+        context_.state.manualFlash = false;
+        context_.state.firmwareVersion = outcome.firmwareVersion;
+        FlashWindow flash(context_, this);
+        flash.exec();
+        break;
+    }
+    case LinkTestOutcome::Kind::Connected: {
+        context_.state.demoActive = false;
+        endTest();
+        RemoteWindow remote(context_, this);
+        remote.exec();
+        break;
+    }
+    }
 }

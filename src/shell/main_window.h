@@ -33,6 +33,8 @@ protected:
 private:
     void buildMenus();
     void shutDown();
+    // The link test of the remote-control entry and the window it leads to.
+    void runRemoteControl();
     QRect geometryTwips() const;
 
     AppContext& context_;

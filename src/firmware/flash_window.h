@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QDialog>
+
+class AppContext;
+
+// Frm_Flash: tells the user that the instrument's firmware must be updated before it can be
+// remote-controlled. The transfer itself is not part of this build yet, so this window only
+// names the firmware found and the image that fits it.
+class FlashWindow : public QDialog {
+    Q_OBJECT
+public:
+    explicit FlashWindow(AppContext& context, QWidget* parent = nullptr);
+
+    // The image file for a firmware number: 3xx -> MOD02.duz, 4xx -> MOD04.duz, 5xx -> MOD06.duz.
+    static QString imageFor(int firmwareVersion);
+};

@@ -1,0 +1,30 @@
+#include "remote/comment_edit_dialog.h"
+
+#include "common/language.h"
+
+#include <QLineEdit>
+
+CommentEditDialog::CommentEditDialog(const QString& text, int language, QPoint mainOriginTwips,
+                                     QWidget* parent)
+    : ListEditorDialog(QStringLiteral("Frm_CommentEdit"),
+                       pickText(language, QStringLiteral("Kommentarzeile ändern ..."),
+                                QStringLiteral("Edit comment line ..."),
+                                QStringLiteral("Edit comment line ...")),
+                       language, mainOriginTwips, parent),
+      commentLine_(addField(QStringLiteral("Txt_Commentline"), text, MaxCommentLength))
+{
+}
+
+QString CommentEditDialog::text() const
+{
+    return commentLine_->text();
+}
+
+bool CommentEditDialog::edit(QString& text, int language, QPoint mainOriginTwips, QWidget* parent)
+{
+    CommentEditDialog dialog(text, language, mainOriginTwips, parent);
+    if (dialog.exec() != Accepted)
+        return false;
+    text = dialog.text();
+    return true;
+}

@@ -1,0 +1,77 @@
+#include "remote/list_editor_dialog.h"
+
+#include "common/language.h"
+#include "common/twips.h"
+
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScreen>
+
+#include <algorithm>
+
+namespace {
+constexpr int OffsetFromMainTwips = 600;
+} // namespace
+
+QPushButton* ListEditorDialog::addButton(const QString& objectName, const QString& german,
+                                         const QString& english, int language)
+{
+    auto* button = new QPushButton(pickText(language, german, english, english), this);
+    button->setObjectName(objectName);
+    return button;
+}
+
+ListEditorDialog::ListEditorDialog(const QString& objectName, const QString& title, int language,
+                                   QPoint mainOriginTwips, QWidget* parent)
+    : QDialog(parent), fields_(new QVBoxLayout)
+{
+    setObjectName(objectName);
+    setWindowTitle(title);
+    setModal(true);
+
+    QPushButton* save = addButton(QStringLiteral("But_Save"), QStringLiteral("&Speichern"),
+                                  QStringLiteral("&Save"), language);
+    save->setDefault(true);
+    QPushButton* cancel = addButton(QStringLiteral("But_Cancel"), QStringLiteral("&Abbrechen"),
+                                    QStringLiteral("&Cancel"), language);
+    // Enter saves even while "Cancel" has the focus; Esc is the way to cancel.
+    cancel->setAutoDefault(false);
+    connect(save, &QPushButton::clicked, this, &QDialog::accept);
+    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(save);
+    buttons->addWidget(cancel);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(fields_);
+    layout->addLayout(buttons);
+
+    const QScreen* screen = parent ? parent->screen() : QGuiApplication::primaryScreen();
+    const double dpi = screen ? screen->logicalDotsPerInch() : 96.0;
+    move(twipsToPixels(mainOriginTwips.x() + OffsetFromMainTwips, dpi),
+         twipsToPixels(mainOriginTwips.y() + OffsetFromMainTwips, dpi));
+}
+
+QLabel* ListEditorDialog::addLabel(const QString& objectName, const QString& text)
+{
+    auto* label = new QLabel(text, this);
+    label->setObjectName(objectName);
+    fields_->addWidget(label);
+    return label;
+}
+
+QLineEdit* ListEditorDialog::addField(const QString& objectName, const QString& text, int maxLength)
+{
+    auto* field = new QLineEdit(this);
+    field->setObjectName(objectName);
+    // QLineEdit would cut a longer text on setText; saving it unchanged must not lose its end.
+    field->setMaxLength(std::max(maxLength, int(text.size())));
+    field->setText(text);
+    field->setSelection(int(text.size()), -int(text.size()));
+    fields_->addWidget(field);
+    return field;
+}

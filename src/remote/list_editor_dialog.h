@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QDialog>
+#include <QPoint>
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QVBoxLayout;
+
+// What the two list editors share: text fields above "Save" and "Cancel", Enter saves from any
+// control and Esc cancels, and the dialog opens at the main window's position plus 600 twips.
+class ListEditorDialog : public QDialog {
+    Q_OBJECT
+protected:
+    ListEditorDialog(const QString& objectName, const QString& title, int language,
+                     QPoint mainOriginTwips, QWidget* parent);
+
+    QLabel* addLabel(const QString& objectName, const QString& text);
+    // The field opens with the caret at 0 and the whole text selected. Typing stops at
+    // maxLength; a longer text that is already there is shown whole, never cut.
+    QLineEdit* addField(const QString& objectName, const QString& text, int maxLength);
+
+private:
+    // Languages without a table keep the built-in English caption.
+    QPushButton* addButton(const QString& objectName, const QString& german, const QString& english,
+                           int language);
+
+    QVBoxLayout* fields_;
+};

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "remote/list_columns.h"
+
+class QTableView;
+class QTreeView;
+
+// Sets up a list view the way the remote window shows its lists: titles from the model, starting
+// widths of list width / divisor (the last column as wide as the whole list, so the list scrolls
+// sideways), rows kept where they were put (no sorting, header clicks do nothing), whole rows
+// selected, several at a time. Call after the model is set and the view has its width.
+void setUpListView(QTreeView& view, const QList<ListColumn>& columns);
+void setUpListView(QTableView& view, const QList<ListColumn>& columns);

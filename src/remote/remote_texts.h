@@ -1,0 +1,60 @@
+#pragma once
+
+#include <QString>
+
+// The texts of the remote-control window and the messages it keeps for its menus, by language.
+// Built-in texts (French, Italian) are the window's German design texts; messages stay empty.
+struct RemoteTexts {
+    QString caption;
+    QString start;
+    QString print;
+    QString presetButton[6];
+    QString presetButtonTip;
+    QString presetFieldTip;
+    QString immediateStart;
+    QString immediateStartTip[6];
+    QString setClampSens;
+    QString setClampSensTip;
+    QString time12h;
+    QString clampOn;
+    QString continuous;
+    QString printAll;
+    QString buzzer;
+    QString tempComp;
+    QString dateUs;
+    QString presetValues;   // Label1
+    QString clampSensLabel; // Label2
+    QString objectIdLabel;
+    QString objectTypeLabel;
+    QString operatorLabel;
+    QString miscItems;          // Label11
+    QString projectName;        // Lbl_HdName_Lbl
+    QString firmwareLabel;      // Label14
+    QString clampCurrentLabel;  // Label15
+    QString actualCurrentLabel; // Label16
+    QString currentDiffers;     // Lbl_Iset
+    QString demoCurrentLabel;
+    QString demoResistanceLabel;
+    QString menuFile;
+    QString menuNew;
+    QString menuOpen;
+    QString menuSave;
+    QString menuPrint;
+    QString menuExit;
+    QString menuInstrument;
+    QString menuReadout;
+    QString menuClear;
+    // Messages
+    QString commentWord;
+    QString saveQuestion;
+    QString saveQuestionTitle;
+    QString eraseQuestion;
+    QString eraseQuestionTitle;
+    QString deleteQuestion;
+    QString deleteQuestionTitle;
+    QString corruptFileFirst;
+    QString corruptFileSecond;
+    QString corruptFileTitle;
+
+    static RemoteTexts forLanguage(int language);
+};

@@ -1,0 +1,130 @@
+#include "remote_window_fixture.h"
+
+#include "common/twips.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QLabel>
+#include <QMenu>
+#include <QPushButton>
+#include <QTreeView>
+
+class RemoteWindowTest : public QObject {
+    Q_OBJECT
+private slots:
+    void firstOpeningUsesDefaultPresets()
+    {
+        RemoteWindowFixture f;
+        QVERIFY(f.open());
+        const QStringList expected{"50", "80", "100", "120", "150", "190"};
+        for (int i = 0; i < 6; ++i) {
+            const QByteArray suffix = i == 0 ? QByteArray() : QByteArray::number(i);
+            QCOMPARE(f.text(("Txt_Strom" + suffix).constData()), expected[i]);
+            QVERIFY(f.control<QCheckBox>(("Chk_Strom" + suffix).constData())->isChecked());
+        }
+        QCOMPARE(f.control<QLabel>("Lbl_HdName_Wert")->text(), QStringLiteral("none"));
+        QCOMPARE(f.text("Txt_Messwert"), QStringLiteral("----"));
+        QVERIFY(!f.control("Txt_DemoMessstrom")->isVisible());
+    }
+
+    void textsFollowTheLanguage_data()
+    {
+        QTest::addColumn<int>("language");
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QString>("preset3");
+        QTest::addColumn<QString>("clamp");
+        QTest::addColumn<QString>("readout");
+        QTest::newRow("German") << 1 << "VO-ZAze Fernsteuerung"
+                                << "Strom 3 einstellen"
+                                << "Strommesszange CT ein"
+                                << "Messwertspeicher &auslesen";
+        QTest::newRow("English") << 2 << "VO-ZAze Remote Control"
+                                 << "Set current 3"
+                                 << "Current clamp CT on"
+                                 << "&Readout instrument memory";
+        QTest::newRow("French keeps built-in") << 3 << "VO-ZAze Fernsteuerung"
+                                               << "Strom 3 einstellen"
+                                               << "Strommesszange CT ein"
+                                               << "Messwertspeicher &auslesen";
+    }
+    void textsFollowTheLanguage()
+    {
+        QFETCH(int, language);
+        QFETCH(QString, caption);
+        QFETCH(QString, preset3);
+        QFETCH(QString, clamp);
+        QFETCH(QString, readout);
+        RemoteWindowFixture f;
+        QVERIFY(f.open(false, language));
+        QCOMPARE(f.window->windowTitle(), caption);
+        QCOMPARE(f.control<QPushButton>("But_Strom2")->text(), preset3);
+        QCOMPARE(f.control<QCheckBox>("Chk_Clamp")->text(), clamp);
+        QCOMPARE(f.window->findChild<QAction*>("mnu_readeeprom")->text(), readout);
+        QCOMPARE(f.window->texts().saveQuestion.isEmpty(), language > 2);
+    }
+
+    void storedPresetsComeBackAndAreStoredOnClose()
+    {
+        RemoteWindowFixture f;
+        QVERIFY(f.start());
+        f.context->settings.save("DUZ_Remote", "STROM3", "333");
+        f.context->settings.save("DUZ_Remote", "CHKBOX1", "0");
+        QVERIFY(f.open());
+        QCOMPARE(f.text("Txt_Strom3"), QStringLiteral("333"));
+        QVERIFY(!f.control<QCheckBox>("Chk_Strom1")->isChecked());
+        f.enter("Txt_Strom5", "77");
+        f.control<QCheckBox>("Chk_Strom")->setChecked(false);
+        f.context->state.demoActive = true;
+        f.window->close();
+        QVERIFY(!f.window->isVisible());
+        QCOMPARE(f.context->settings.get("DUZ_Remote", "STROM5"), QStringLiteral("77"));
+        QCOMPARE(f.context->settings.get("DUZ_Remote", "CHKBOX0"), QStringLiteral("0"));
+        QCOMPARE(f.context->settings.get("DUZ_Remote", "CHKBOX1"), QStringLiteral("0"));
+        QCOMPARE(f.context->settings.get("DUZ_Remote", "STROM"), QStringLiteral("50"));
+        QVERIFY(!f.context->state.demoActive);
+    }
+
+    void placementAndListsFollowTheWindowSize()
+    {
+        RemoteWindowFixture f;
+        QVERIFY(f.start());
+        f.context->state.mainOriginTwips = QPoint(1500, 3000);
+        QVERIFY(f.open());
+        const double dpi = f.window->screen()->logicalDotsPerInch();
+        QCOMPARE(f.window->pos(), QPoint(twipsToPixels(1800, dpi), twipsToPixels(3300, dpi)));
+        QCOMPARE(f.window->size(), QSize(twipsToPixels(14220, dpi), twipsToPixels(8970, dpi)));
+        auto* measurements = f.control<QTreeView>("Lsv_Measurements");
+        auto* comments = f.control<QTreeView>("Lsv_Comment");
+        QCOMPARE(measurements->width(), twipsToPixels(14220 - 7305, dpi));
+        QCOMPARE(comments->width(), measurements->width());
+        QCOMPARE(measurements->height(), twipsToPixels(8970 - 3075, dpi));
+
+        f.window->resize(twipsToPixels(16000, dpi), twipsToPixels(10000, dpi));
+        QCOMPARE(measurements->width(), twipsToPixels(16000 - 7305, dpi));
+        QCOMPARE(measurements->height(), twipsToPixels(10000 - 3075, dpi));
+        // Too small for the rule: the lists stay as they were.
+        const QSize before = measurements->size();
+        f.window->resize(twipsToPixels(7000, dpi), twipsToPixels(3000, dpi));
+        QCOMPARE(measurements->size(), before);
+    }
+
+    void closeDuringAnActionWaitsForIt()
+    {
+        RemoteWindowFixture f;
+        QVERIFY(f.open());
+        f.simulator.setLatencyMs(100);
+        f.control<QCheckBox>("Chk_Strom")->setChecked(false);
+        bool closedWhileBusy = false;
+        QTimer::singleShot(50, f.window.get(), [&] {
+            f.window->close();
+            closedWhileBusy = !f.window->isVisible();
+        });
+        f.click("But_Strom");
+        QVERIFY(!closedWhileBusy);
+        QTRY_VERIFY(!f.window->isVisible());
+        QCOMPARE(f.instrument().word(18), quint16(50));
+    }
+};
+
+QTEST_MAIN(RemoteWindowTest)
+#include "tst_remote_window.moc"
