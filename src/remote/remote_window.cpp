@@ -3,6 +3,8 @@
 #include "common/program_state.h"
 #include "common/twips.h"
 #include "platform/settings_store.h"
+#include "remote/list_columns.h"
+#include "remote/list_view_setup.h"
 #include "shell/app_context.h"
 
 #include <QCheckBox>
@@ -42,13 +44,21 @@ QString checkBoxKey(int index)
 
 RemoteWindow::RemoteWindow(AppContext& context, QWidget* parent)
     : QDialog(parent), context_(context), instrument_(context.transceiver, context.memory),
-      demo_(context.state.demoActive), texts_(RemoteTexts::forLanguage(context.state.language))
+      demo_(context.state.demoActive), texts_(RemoteTexts::forLanguage(context.state.language)),
+      cycle_(context.transceiver, context.memory, context.settings, context.clock),
+      lists_(context.state.language)
 {
     setObjectName(QStringLiteral("Frm_DUZ_Remote"));
     setModal(true);
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
     setWindowFlag(Qt::WindowMaximizeButtonHint, true);
     buildControls();
+    connectLists();
+    connect(butStart_, &QPushButton::clicked, this, &RemoteWindow::startClicked);
+    connect(&cycle_, &MeasurementCycle::statusPolled, this, &RemoteWindow::showStatus);
+    connect(&cycle_, &MeasurementCycle::activeLampChanged, this, &RemoteWindow::showActiveLamp);
+    connect(&cycle_, &MeasurementCycle::runEnded, this, &RemoteWindow::endRun);
+    connect(&cycle_, &MeasurementCycle::measurementTaken, this, &RemoteWindow::takeMeasurement);
     load();
 }
 
@@ -153,6 +163,12 @@ void RemoteWindow::resizeEvent(QResizeEvent* event)
     lsvComment_->setGeometry(listsLeft, commentTop, listWidth,
                              qMax(40, measurementsTop - commentTop - 6));
     lsvMeasurements_->setGeometry(listsLeft, measurementsTop, listWidth, listHeight);
+    if (!listsSetUp_ && listWidth > 0) {
+        // Column widths are fixed from the list width the window opens with.
+        setUpListView(*lsvMeasurements_, list_columns::measurementColumns());
+        setUpListView(*lsvComment_, list_columns::commentColumns());
+        listsSetUp_ = true;
+    }
 }
 
 void RemoteWindow::showEvent(QShowEvent* event)
@@ -176,7 +192,7 @@ void RemoteWindow::unload()
 
 void RemoteWindow::closeEvent(QCloseEvent* event)
 {
-    if (busy_ || context_.transceiver.isExchanging()) {
+    if (busy_ || cycle_.isRunning() || context_.transceiver.isExchanging()) {
         // An instrument action is waiting inside this window; close when it has finished.
         closePending_ = true;
         event->ignore();
@@ -199,6 +215,11 @@ void RemoteWindow::keyPressEvent(QKeyEvent* event)
 
 bool RemoteWindow::eventFilter(QObject* watched, QEvent* event)
 {
+    // Events arrive while the controls are still being built.
+    for (QTreeView* list : {lsvComment_, lsvMeasurements_})
+        if (list && (watched == list || watched == list->viewport()))
+            return listEvent(list, event) || QDialog::eventFilter(watched, event);
+
     const bool enter = event->type() == QEvent::KeyPress &&
                        (static_cast<QKeyEvent*>(event)->key() == Qt::Key_Return ||
                         static_cast<QKeyEvent*>(event)->key() == Qt::Key_Enter);

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "remote/instrument_settings.h"
+#include "remote/measurement_cycle.h"
+#include "remote/profile_lists.h"
 #include "remote/remote_texts.h"
 
 #include <QDialog>
@@ -46,6 +48,8 @@ public:
     int demoCurrent() const { return demoCurrent_; }
     double demoResistance() const { return demoResistance_; }
     const RemoteTexts& texts() const { return texts_; }
+    MeasurementCycle& cycle() { return cycle_; }
+    ProfileLists& lists() { return lists_; }
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -91,8 +95,22 @@ private:
     void printOnInstrument();
     void withWaitCursor(const std::function<void()>& action);
 
-    // measurement_cycle.cpp
+    // measurement_panel.cpp
+    void startClicked();
     void runMeasurement();
+    MeasurementCycle::Run currentRun() const;
+    void showStatus(int statusWord);
+    void showActiveLamp(bool on);
+    void endRun();
+    void takeMeasurement(const TakenMeasurement& taken);
+
+    // profile_lists_view.cpp
+    void connectLists();
+    bool listEvent(QTreeView* list, QEvent* event);
+    void commentsClicked();
+    void commentsDoubleClicked();
+    void measurementsDoubleClicked();
+    bool isProfileOpen() const;
 
     // demo_fields.cpp
     void initialiseDemoFields();
@@ -115,9 +133,10 @@ private:
     bool busy_ = false;
     bool closePending_ = false;
     bool settingsRead_ = false;
+    bool listsSetUp_ = false;
 
-    // Measuring state
-    bool measuring_ = false;
+    MeasurementCycle cycle_;
+    ProfileLists lists_;
 
     // Demo state
     int demoCurrent_ = 200;

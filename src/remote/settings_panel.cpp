@@ -85,11 +85,9 @@ void RemoteWindow::selectPreset(int index)
     }
     txtActual_->setText(formatPattern(current, u"##0"));
     if (chkStrom_[index]->isChecked()) {
-        if (optionWord_ & option::Continuous) {
-            // The same button stops the run.
-            measuring_ = true;
+        // In continuous mode the start button stops the run.
+        if (optionWord_ & option::Continuous)
             butStart_->setEnabled(true);
-        }
         runMeasurement();
     }
     unlockControls();

@@ -1,0 +1,186 @@
+#include "remote/lamp.h"
+#include "remote_window_fixture.h"
+
+#include <QCheckBox>
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QPushButton>
+
+namespace {
+QColor lampColor(RemoteWindowFixture& f, const char* name)
+{
+    return f.control<Lamp>(name)->color();
+}
+
+int count(const QStringList& telegrams, const QString& telegram)
+{
+    return int(telegrams.count(telegram));
+}
+
+// Ramp words that make a single run last 100 + 200 + 100 + 1000 ms.
+void shortRamp(sim::Instrument& instrument)
+{
+    instrument.setWord(21, 100);
+    instrument.setWord(22, 200);
+    instrument.setWord(23, 100);
+}
+} // namespace
+
+class MeasurementCycleTest : public QObject {
+    Q_OBJECT
+private slots:
+    void singleRunFollowsTheRampAndShowsTheResult()
+    {
+        RemoteWindowFixture f;
+        QVERIFY(f.start());
+        f.instrument().setResistance(0.001675);
+        f.instrument().setWord(18, 100);
+        QVERIFY(f.open());
+        f.takeRequests();
+        QStringList lampsSeen;
+        bool milliohmLit = false;
+        connect(&f.window->cycle(), &MeasurementCycle::statusPolled, this, [&] {
+            milliohmLit = milliohmLit || lampColor(f, "Shp_mOhm") == Lamp::Green;
+            for (const char* lamp : {"Shp_Led1", "Shp_Led2", "Shp_Led3"})
+                if (lampColor(f, lamp) == Lamp::Green &&
+                    (lampsSeen.isEmpty() || lampsSeen.last() != lamp))
+                    lampsSeen.append(lamp);
+        });
+        QElapsedTimer clock;
+        clock.start();
+        f.click("But_Start");
+        const qint64 elapsed = clock.elapsed();
+
+        // Ramp 1000 + 3000 + 1000 ms and one second more.
+        QVERIFY2(elapsed >= 5900 && elapsed < 9000, qPrintable(QString::number(elapsed)));
+        const QStringList sent = f.takeRequests();
+        QCOMPARE(count(sent, ":A00000CF"), 1);
+        QVERIFY(count(sent, ":TB0000AA") >= 9);
+        QCOMPARE(lampsSeen, (QStringList{"Shp_Led1", "Shp_Led2", "Shp_Led3"}));
+        QCOMPARE(f.text("Txt_Messwert"), QStringLiteral("1.675"));
+        QCOMPARE(f.text("Txt_Messstrom"), QStringLiteral("100"));
+        QVERIFY(milliohmLit);
+        QCOMPARE(lampColor(f, "Shp_Active"), Lamp::DarkRed);
+        QCOMPARE(lampColor(f, "Shp_Led3"), Lamp::DarkGreen);
+        // No profile is open: the result is shown, the list stays as it was.
+        QCOMPARE(f.window->lists().nextMeasurementIndex(), 1);
+        QVERIFY(!f.window->lists().dataChanged());
+        QVERIFY(f.control("But_Start")->isEnabled());
+    }
+
+    void statusWordDrivesTheLamps()
+    {
+        RemoteWindowFixture f;
+        QVERIFY(f.open());
+        emit f.window->cycle().statusPolled(0x0054);
+        QCOMPARE(lampColor(f, "Shp_mOhm"), Lamp::Green);
+        QCOMPARE(lampColor(f, "Shp_Led1"), Lamp::Green);
+        QCOMPARE(lampColor(f, "Shp_Iset"), Lamp::Red);
+        QCOMPARE(lampColor(f, "Shp_uOhm"), Lamp::DarkGreen);
+        QCOMPARE(lampColor(f, "Shp_Led2"), Lamp::DarkGreen);
+        QCOMPARE(lampColor(f, "Shp_Led3"), Lamp::DarkGreen);
+        emit f.window->cycle().statusPolled(0x00AB);
+        QCOMPARE(lampColor(f, "Shp_uOhm"), Lamp::Green);
+        QCOMPARE(lampColor(f, "Shp_mOhm"), Lamp::DarkGreen);
+        QCOMPARE(lampColor(f, "Shp_Led2"), Lamp::Green);
+        QCOMPARE(lampColor(f, "Shp_Led3"), Lamp::Green);
+        QCOMPARE(lampColor(f, "Shp_Iset"), Lamp::DarkRed);
+    }
+
+    void clampCurrent_data()
+    {
+        QTest::addColumn<bool>("clampOn");
+        QTest::addColumn<int>("sensitivity");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("clamp off") << false << 1000 << "-";
+        QTest::newRow("clamp on") << true << 1000 << "100.0";
+        QTest::newRow("clamp on, sensitivity 0") << true << 0 << "-";
+    }
+    void clampCurrent()
+    {
+        QFETCH(bool, clampOn);
+        QFETCH(int, sensitivity);
+        QFETCH(QString, shown);
+        RemoteWindowFixture f;
+        QVERIFY(f.start());
+        shortRamp(f.instrument());
+        f.instrument().setWord(18, 100);
+        f.instrument().setWord(29, clampOn ? 1 : 0);
+        f.instrument().setWord(30, quint16(sensitivity));
+        f.instrument().setResistance(0.002);
+        QVERIFY(f.open());
+        f.takeRequests();
+        f.click("But_Start");
+        QCOMPARE(f.text("Txt_Clampcurrent"), shown);
+        // The clamp voltage is asked once more for the clamp current.
+        QCOMPARE(count(f.takeRequests(), ":B50000C9"), clampOn ? 2 : 1);
+    }
+
+    void continuousRunTakesEveryNewRecordUntilStopped()
+    {
+        RemoteWindowFixture f;
+        QVERIFY(f.start());
+        shortRamp(f.instrument());
+        f.instrument().setWord(1, 0x0011); // 600 A model, continuous mode
+        QVERIFY(f.open());
+        QVERIFY(f.control<QCheckBox>("Chk_Dauerbetrieb")->isChecked());
+        f.takeRequests();
+        const int countBefore = f.instrument().word(31);
+        QList<QString> taken;
+        connect(&f.window->cycle(), &MeasurementCycle::measurementTaken, this,
+                [&](const TakenMeasurement& m) { taken.append(m.record.valueText); });
+        // Stop after two new records have come in and been taken.
+        QTimer stopper;
+        stopper.setInterval(50);
+        connect(&stopper, &QTimer::timeout, this, [&] {
+            if (taken.size() >= 2 && f.control("But_Start")->isEnabled()) {
+                stopper.stop();
+                f.control<QPushButton>("But_Start")->click();
+            }
+        });
+        stopper.start();
+        QElapsedTimer clock;
+        f.click("But_Start");
+        clock.start();
+        const QStringList sent = f.takeRequests();
+        QCOMPARE(count(sent, ":A00000CF"), 2);
+        QVERIFY(taken.size() >= 2);
+        // Each record was taken within two polls of a second each after it was stored.
+        QVERIFY(f.instrument().word(31) - countBefore >= taken.size());
+        QVERIFY(!f.window->cycle().isRunning());
+        QCOMPARE(lampColor(f, "Shp_Active"), Lamp::DarkRed);
+        QVERIFY(f.control("But_Strom")->isEnabled());
+        QCOMPARE(f.text("Txt_Clampcurrent"), QStringLiteral("-"));
+    }
+
+    void continuousRunIgnoresACountThatWasNotRead()
+    {
+        RemoteWindowFixture f;
+        QVERIFY(f.start());
+        // A ramp so long that no record is stored while the test runs.
+        f.instrument().setWord(21, 30000);
+        f.instrument().setWord(31, 7);
+        f.instrument().setWord(1, 0x0011);
+        QVERIFY(f.open());
+        int takenCount = 0;
+        connect(&f.window->cycle(), &MeasurementCycle::measurementTaken, this,
+                [&] { ++takenCount; });
+        // Once the run has read its starting count, every memory read is refused, while the
+        // status polls are still answered.
+        bool refuseReads = false;
+        connect(&f.simulator, &sim::Simulator::requestReceived, this,
+                [&](const QByteArray& request) {
+                    if (request.startsWith(":TB") && f.window->cycle().isRunning())
+                        refuseReads = true;
+                    if (refuseReads && request.startsWith(":T2"))
+                        f.simulator.faults().errorLines = 1;
+                });
+        QTimer::singleShot(3000, this, [&] { f.control<QPushButton>("But_Start")->click(); });
+        f.click("But_Start");
+        QVERIFY(refuseReads);
+        QCOMPARE(takenCount, 0);
+    }
+};
+
+QTEST_MAIN(MeasurementCycleTest)
+#include "tst_measurement_cycle.moc"
