@@ -5,42 +5,42 @@
 #include "link/transceiver.h"
 #include "remote/instrument_words.h"
 
-void InstrumentSettings::openWritePhase()
+bool InstrumentSettings::openWritePhase()
 {
-    link_.sendTelegram("T8", telegram::WritePhaseKey, 0);
+    return link_.sendTelegram("T8", telegram::WritePhaseKey, 0);
 }
 
-void InstrumentSettings::closeWritePhase()
+bool InstrumentSettings::closeWritePhase()
 {
-    link_.sendTelegram("T7", 0, 0);
+    return link_.sendTelegram("T7", 0, 0);
 }
 
-void InstrumentSettings::selectCurrent(int amperes)
+bool InstrumentSettings::selectCurrent(int amperes)
 {
-    openWritePhase();
-    memory_.writeEepromWord(word::SetCurrent, amperes);
-    link_.sendTelegram("A1", amperes, 0);
+    bool ok = openWritePhase();
+    ok = memory_.writeEepromWord(word::SetCurrent, amperes) && ok;
+    return link_.sendTelegram("A1", amperes, 0) && ok;
 }
 
-void InstrumentSettings::writeOptionWord(int optionWord)
+bool InstrumentSettings::writeOptionWord(int optionWord)
 {
-    openWritePhase();
-    memory_.writeEepromWord(word::OptionWord, optionWord);
-    closeWritePhase();
+    bool ok = openWritePhase();
+    ok = memory_.writeEepromWord(word::OptionWord, optionWord) && ok;
+    return closeWritePhase() && ok;
 }
 
-void InstrumentSettings::writeClamp(bool on)
+bool InstrumentSettings::writeClamp(bool on)
 {
-    openWritePhase();
-    memory_.writeEepromWord(word::Clamp, on ? 1 : 0);
-    closeWritePhase();
+    bool ok = openWritePhase();
+    ok = memory_.writeEepromWord(word::Clamp, on ? 1 : 0) && ok;
+    return closeWritePhase() && ok;
 }
 
-void InstrumentSettings::writeClampSensitivity(int raw)
+bool InstrumentSettings::writeClampSensitivity(int raw)
 {
-    openWritePhase();
-    memory_.writeEepromWord(word::ClampSensitivity, raw);
-    closeWritePhase();
+    bool ok = openWritePhase();
+    ok = memory_.writeEepromWord(word::ClampSensitivity, raw) && ok;
+    return closeWritePhase() && ok;
 }
 
 bool InstrumentSettings::printOnInstrument()
@@ -57,12 +57,23 @@ std::optional<int> InstrumentSettings::beginReadBack()
     return link_.receivedValue();
 }
 
-bool InstrumentSettings::read(int address)
+int InstrumentSettings::read(int address, bool& complete)
 {
-    return memory_.readEepromWord(address);
+    complete = memory_.readEepromWord(address) && complete;
+    return link_.receivedValue();
 }
 
-int InstrumentSettings::lastValue() const
+InstrumentReadBack InstrumentSettings::readBack(bool demo)
 {
-    return link_.receivedValue();
+    InstrumentReadBack settings;
+    bool& complete = settings.complete;
+    settings.optionWord = read(word::OptionWord, complete);
+    if (!demo)
+        settings.clampOn = read(word::Clamp, complete) != 0;
+    settings.clampSensRaw = read(word::ClampSensitivity, complete);
+    if (!demo)
+        settings.setCurrent = read(word::SetCurrent, complete);
+    settings.rampTimes = {read(word::RiseTime, complete), read(word::HoldTime, complete),
+                          read(word::FallTime, complete)};
+    return settings;
 }

@@ -182,12 +182,13 @@ void RemoteWindow::refreshInstrumentSettings()
 
 void RemoteWindow::commonReadBack()
 {
-    instrument_.read(word::OptionWord);
-    optionWord_ = instrument_.lastValue();
+    const InstrumentReadBack read = instrument_.readBack(demo_);
+    optionWord_ = read.optionWord;
     chk12h_->setChecked(optionWord_ & option::TwelveHour);
     chkUs_->setChecked(optionWord_ & option::MonthFirst);
     chkPiepser_->setChecked(false);
     if (demo_) {
+        // The boxes of the instrument-only switches were cleared when the window opened.
         clampOn_ = false;
         optionWord_ &= option::DemoClearedMask;
     } else {
@@ -195,30 +196,21 @@ void RemoteWindow::commonReadBack()
         chkPiepser_->setChecked(optionWord_ & option::Buzzer);
         chkTempComp_->setChecked(optionWord_ & option::TemperatureCompensation);
         chkDruckErweitert_->setChecked(optionWord_ & option::PrintAll);
-        instrument_.read(word::Clamp);
-        clampOn_ = instrument_.lastValue() != 0;
+        clampOn_ = read.clampOn;
         chkClamp_->setChecked(clampOn_);
     }
 
-    instrument_.read(word::ClampSensitivity);
-    clampSensRaw_ = instrument_.lastValue();
+    clampSensRaw_ = read.clampSensRaw;
     clampSens_ = clampSensRaw_ / 100.0;
     txtClampsens_->setText(formatPattern(clampSens_, u"#0.#0"));
 
     if (demo_) {
         txtActual_->setText(txtDemoMessstrom_->text());
     } else {
-        instrument_.read(word::SetCurrent);
-        const int setCurrent = settings_rules::shownSetCurrent(instrument_.lastValue());
-        txtActual_->setText(formatPattern(setCurrent, u"##0"));
+        txtActual_->setText(formatPattern(settings_rules::shownSetCurrent(read.setCurrent), u"##0"));
         txtDemoMessstrom_->setText(txtActual_->text());
     }
-
-    const int rampWords[] = {word::RiseTime, word::HoldTime, word::FallTime};
-    for (int i = 0; i < 3; ++i) {
-        instrument_.read(rampWords[i]);
-        rampTimes_[i] = instrument_.lastValue();
-    }
+    rampTimes_ = read.rampTimes;
 }
 
 void RemoteWindow::printOnInstrument()
