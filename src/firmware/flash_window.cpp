@@ -2,20 +2,12 @@
 
 #include "common/language.h"
 #include "common/program_state.h"
+#include "firmware/image_names.h"
 #include "shell/app_context.h"
 
 #include <QDialogButtonBox>
 #include <QLabel>
 #include <QVBoxLayout>
-
-QString FlashWindow::imageFor(int firmwareVersion)
-{
-    if (firmwareVersion >= 500)
-        return QStringLiteral("MOD06.duz");
-    if (firmwareVersion >= 400)
-        return QStringLiteral("MOD04.duz");
-    return QStringLiteral("MOD02.duz");
-}
 
 FlashWindow::FlashWindow(AppContext& context, QWidget* parent) : QDialog(parent)
 {
@@ -34,11 +26,11 @@ FlashWindow::FlashWindow(AppContext& context, QWidget* parent) : QDialog(parent)
         language,
         QStringLiteral("Die Firmware des VO-ZAze (Version %1) muss aktualisiert werden, bevor das "
                        "Gerät ferngesteuert werden kann. Benötigt wird die Datei %2.")
-            .arg(versionText, imageFor(version)),
+            .arg(versionText, firmwareImageFor(version)),
         QStringLiteral("The firmware of the VO-ZAze (version %1) must be updated before the "
                        "instrument can be remote-controlled. The file %2 is needed.")
-            .arg(versionText, imageFor(version)),
-        QStringLiteral("Firmware %1 -> %2").arg(versionText, imageFor(version))));
+            .arg(versionText, firmwareImageFor(version)),
+        QStringLiteral("Firmware %1 -> %2").arg(versionText, firmwareImageFor(version))));
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok, this);
     buttons->setObjectName(QStringLiteral("But_Ok"));
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);

@@ -11,7 +11,4 @@ class FlashWindow : public QDialog {
     Q_OBJECT
 public:
     explicit FlashWindow(AppContext& context, QWidget* parent = nullptr);
-
-    // The image file for a firmware number: 3xx -> MOD02.duz, 4xx -> MOD04.duz, 5xx -> MOD06.duz.
-    static QString imageFor(int firmwareVersion);
 };

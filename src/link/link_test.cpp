@@ -24,7 +24,8 @@ LinkTestOutcome runLinkTest(Transceiver& link)
         return {Kind::FirmwareUpdate, 300};
     if (!link.sendTelegram("T9", 1, 999))
         return {Kind::NoAnswer, 0};
-    if (const std::optional<int> version = firmwareNeedingUpdate(link.receivedValue()))
+    const int reported = link.receivedValue();
+    if (const std::optional<int> version = firmwareNeedingUpdate(reported))
         return {Kind::FirmwareUpdate, *version};
-    return {Kind::Connected, 0};
+    return {Kind::Connected, reported};
 }

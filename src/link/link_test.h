@@ -13,6 +13,7 @@ struct LinkTestOutcome {
         FirmwareUpdate, // open the update wizard with firmwareVersion
     };
     Kind kind = Kind::NoAnswer;
+    // For an update the number handed to the wizard; when connected the number reported.
     int firmwareVersion = 0;
 
     bool operator==(const LinkTestOutcome&) const = default;

@@ -93,3 +93,21 @@ void DemoSimulation::writeRecord(double resistanceMilliohm, int current, const Q
         settings_.save(section, QString::number(first + i), texts[i]);
     memory_.writeEepromWord(word::RecordCount, record + 1);
 }
+
+DemoSeed seedFromNewestRecord(InstrumentMemory& memory, const SettingsStore& settings)
+{
+    const int newest = newestSimulatedRecord(memory.mirrorWord(word::RecordCount));
+    const int firstKey = simulatedRecordFirstKey(newest);
+    const QString section = QString::fromLatin1(InstrumentMemory::MirrorSection);
+    double resistance =
+        parseStoredNumber(settings.get(section, QString::number(firstKey))).value_or(0.0);
+    if (settings.get(section, QString::number(firstKey + 1)) != QLatin1String("mOhm"))
+        resistance /= 1000.0; // stored in microohm
+    DemoSeed seed;
+    const int current = memory.mirrorWord(firstKey + 2);
+    if (current >= 5 && current <= 600)
+        seed.current = current;
+    if (resistance >= 0.0001 && resistance <= 999.9)
+        seed.resistance = resistance;
+    return seed;
+}

@@ -9,6 +9,14 @@ class Clock;
 class InstrumentMemory;
 class SettingsStore;
 
+// The demo measurement settings the demo mode starts from: those of the newest simulated
+// record, or 200 A and 0.3 mOhm when it holds nothing sensible.
+struct DemoSeed {
+    int current = 200;       // A
+    double resistance = 0.3; // mOhm
+};
+DemoSeed seedFromNewestRecord(InstrumentMemory& memory, const SettingsStore& settings);
+
 // The demo mode's instrument: the current ramp shown on the status lamps (rise 0-1 s, hold
 // 1-4 s, fall 4-5 s) and the simulated records in the local mirror, which decode, list and read
 // back like the instrument's own.

@@ -57,6 +57,13 @@ std::optional<int> InstrumentSettings::beginReadBack()
     return link_.receivedValue();
 }
 
+void InstrumentSettings::beginDemoReadBack()
+{
+    memory_.setMirrorWord(word::RiseTime, 1000);
+    memory_.setMirrorWord(word::HoldTime, 3000);
+    memory_.setMirrorWord(word::FallTime, 1000);
+}
+
 int InstrumentSettings::read(int address, bool& complete)
 {
     complete = memory_.readEepromWord(address) && complete;

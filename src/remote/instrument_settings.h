@@ -22,8 +22,7 @@ struct InstrumentReadBack {
 // holds); the results tell scripts whether every exchange went through.
 class InstrumentSettings {
 public:
-    InstrumentSettings(Transceiver& link, InstrumentMemory& memory)
-        : link_(link), memory_(memory)
+    InstrumentSettings(Transceiver& link, InstrumentMemory& memory) : link_(link), memory_(memory)
     {
     }
 
@@ -41,6 +40,10 @@ public:
     // "A3", "T7" and the firmware query that open a read-back: the firmware number, or nothing
     // when the instrument did not accept remote control ("A3" failed).
     std::optional<int> beginReadBack();
+    // The demo mode's stand-in for it: the simulated ramp times (1000, 3000, 1000 ms) go into the
+    // mirror, and the firmware counts as current.
+    static constexpr int DemoFirmware = 999;
+    void beginDemoReadBack();
     // The option word, clamp, sensitivity, set current and ramp words. In demo mode the mirror
     // answers, and clamp and set current are not read (the demo has neither).
     InstrumentReadBack readBack(bool demo);

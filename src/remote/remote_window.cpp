@@ -54,6 +54,7 @@ RemoteWindow::RemoteWindow(AppContext& context, QWidget* parent)
     setWindowFlag(Qt::WindowMaximizeButtonHint, true);
     buildControls();
     connectLists();
+    connectProfileMenu();
     connect(butStart_, &QPushButton::clicked, this, &RemoteWindow::startClicked);
     connect(&cycle_, &MeasurementCycle::statusPolled, this, &RemoteWindow::showStatus);
     connect(&cycle_, &MeasurementCycle::activeLampChanged, this, &RemoteWindow::showActiveLamp);
@@ -188,6 +189,7 @@ void RemoteWindow::unload()
     storePresets();
     context_.state.demoActive = false;
     context_.settings.sync();
+    saveChangedProfile();
 }
 
 void RemoteWindow::closeEvent(QCloseEvent* event)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "profile/profile_location.h"
+#include "profile/profile_saving.h"
 #include "remote/instrument_settings.h"
 #include "remote/measurement_cycle.h"
 #include "remote/profile_lists.h"
@@ -50,6 +52,8 @@ public:
     const RemoteTexts& texts() const { return texts_; }
     MeasurementCycle& cycle() { return cycle_; }
     ProfileLists& lists() { return lists_; }
+    // Where the open profile lies (base path without extension), empty when none is open.
+    QString profileBasePath() const { return isProfileOpen() ? location_.basePath : QString(); }
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -104,6 +108,18 @@ private:
     void endRun();
     void takeMeasurement(const TakenMeasurement& taken);
 
+    // profile_menu.cpp
+    void connectProfileMenu();
+    struct ProfileDialogContext profileDialogContext() const;
+    profile_saving::ProfileData profileData() const;
+    template <typename Save> void saveWith(Save save);
+    void saveChangedProfile();
+    void saveProfile();
+    void clearProfileView();
+    void newProfile();
+    void openProfile();
+    void loadProfile(int longRowThreshold);
+
     // profile_lists_view.cpp
     void connectLists();
     bool listEvent(QTreeView* list, QEvent* event);
@@ -137,6 +153,7 @@ private:
 
     MeasurementCycle cycle_;
     ProfileLists lists_;
+    ProfileLocation location_;
 
     // Demo state
     int demoCurrent_ = 200;

@@ -153,12 +153,10 @@ void RemoteWindow::readInstrumentSettings()
     suppressOptionEvents_ = true;
     lockControls();
     setCursor(Qt::WaitCursor);
-    int firmware = 999;
+    int firmware = InstrumentSettings::DemoFirmware;
     bool accepted = true;
     if (demo_) {
-        context_.memory.setMirrorWord(word::RiseTime, 1000);
-        context_.memory.setMirrorWord(word::HoldTime, 3000);
-        context_.memory.setMirrorWord(word::FallTime, 1000);
+        instrument_.beginDemoReadBack();
     } else if (const std::optional<int> reported = instrument_.beginReadBack()) {
         firmware = *reported;
     } else {
@@ -207,7 +205,8 @@ void RemoteWindow::commonReadBack()
     if (demo_) {
         txtActual_->setText(txtDemoMessstrom_->text());
     } else {
-        txtActual_->setText(formatPattern(settings_rules::shownSetCurrent(read.setCurrent), u"##0"));
+        txtActual_->setText(
+            formatPattern(settings_rules::shownSetCurrent(read.setCurrent), u"##0"));
         txtDemoMessstrom_->setText(txtActual_->text());
     }
     rampTimes_ = read.rampTimes;

@@ -1,5 +1,6 @@
 #include "shell/window_geometry.h"
 
+#include "common/twips.h"
 #include "platform/settings_store.h"
 
 #include <QtMath>
@@ -28,7 +29,7 @@ int ninetyFivePercent(int extent)
 
 int twipsToPixels(int twips, double dotsPerInch)
 {
-    return qRound(twips * dotsPerInch / 1440.0);
+    return ::twipsToPixels(twips, dotsPerInch);
 }
 
 int pixelsToTwips(int pixels, double dotsPerInch)

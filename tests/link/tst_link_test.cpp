@@ -35,8 +35,8 @@ private slots:
         QTest::addColumn<LinkTestOutcome>("expected");
         QTest::addColumn<QStringList>("telegrams");
         const QStringList all{":TB0000AA", ":TC0000A9", ":T90001B2"};
-        QTest::newRow("340 connected") << "" << 340 << LinkTestOutcome{Kind::Connected, 0} << all;
-        QTest::newRow("440 connected") << "" << 440 << LinkTestOutcome{Kind::Connected, 0} << all;
+        QTest::newRow("340 connected") << "" << 340 << LinkTestOutcome{Kind::Connected, 340} << all;
+        QTest::newRow("440 connected") << "" << 440 << LinkTestOutcome{Kind::Connected, 440} << all;
         QTest::newRow("339 update")
             << "" << 339 << LinkTestOutcome{Kind::FirmwareUpdate, 339} << all;
         QTest::newRow("439 update")

@@ -4,6 +4,7 @@
 #include "simulated_instrument.h"
 
 #include <QAbstractButton>
+#include <QCheckBox>
 #include <QLineEdit>
 #include <QTest>
 

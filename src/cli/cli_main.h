@@ -1,0 +1,9 @@
+#pragma once
+
+#include <QStringList>
+
+class QTextStream;
+
+// zadud-cli as a function: arguments without the program name; output and errors go to the
+// given streams. Returns the exit status. Runs inside an existing QCoreApplication.
+int runCli(const QStringList& arguments, QTextStream& out, QTextStream& errors, bool showProgress);

@@ -1,0 +1,52 @@
+#include "cli/cli_session.h"
+
+#include "platform/qt_serial_port.h"
+#include "shell/app_context.h"
+
+bool CliSession::openLink(const GlobalOptions& options)
+{
+    if (app.state.demoActive)
+        return true;
+    SerialPort& port = *app.port;
+    QString device;
+    if (!options.port.isEmpty()) {
+        device = options.port;
+        port.openDevice(device);
+    } else {
+        if (options.com != 0)
+            app.state.comPort = options.com;
+        device = app.ports.devicePath(app.state.comPort);
+        port.open(app.state.comPort);
+    }
+    if (port.isOpen())
+        return true;
+    QString reason;
+    if (auto* qtPort = qobject_cast<QtSerialPort*>(&port))
+        reason = qtPort->lastError();
+    fail(0, QStringLiteral("cannot open the serial port %1%2")
+                .arg(device, reason.isEmpty() ? QString() : QStringLiteral(": ") + reason));
+    return false;
+}
+
+int CliSession::fail(int code, const QString& message)
+{
+    endProgress();
+    errors << "zadud-cli: " << message << Qt::endl;
+    return code;
+}
+
+void CliSession::progress(const QString& line)
+{
+    if (!showProgress)
+        return;
+    errors << '\r' << line << "\x1b[K" << Qt::flush;
+    progressShown_ = true;
+}
+
+void CliSession::endProgress()
+{
+    if (!progressShown_)
+        return;
+    errors << Qt::endl;
+    progressShown_ = false;
+}

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "cli/command_line.h"
+
+#include <QTextStream>
+
+class AppContext;
+
+// One run of zadud-cli: the program's context, the output streams and whether progress is
+// shown (only when standard error is a terminal).
+class CliSession {
+public:
+    CliSession(AppContext& app, QTextStream& out, QTextStream& errors, bool showProgress)
+        : app(app), out(out), errors(errors), showProgress(showProgress)
+    {
+    }
+
+    // Opens the port the options name (or the stored one), unless in demo mode.
+    // Prints the reason and returns false when no port can be opened.
+    bool openLink(const GlobalOptions& options);
+
+    // Prints "zadud-cli: <message>" on standard error and returns code.
+    int fail(int code, const QString& message);
+    // A progress line on standard error, overwritten by the next one; nothing when quiet.
+    void progress(const QString& line);
+    void endProgress();
+
+    AppContext& app;
+    QTextStream& out;
+    QTextStream& errors;
+    const bool showProgress;
+
+private:
+    bool progressShown_ = false;
+};

@@ -1,0 +1,39 @@
+#include "cli/commands.h"
+
+const QList<Command>& commandTable()
+{
+    static const QList<Command> table = instrumentCommands() + profileCommands();
+    return table;
+}
+
+const Command* findCommand(const QString& name)
+{
+    for (const Command& command : commandTable())
+        if (command.name == name)
+            return &command;
+    return nullptr;
+}
+
+QString usageText()
+{
+    QString text = QStringLiteral(
+        "Usage: zadud-cli [--port DEVICE | --com N] [--lang de|en] [--demo] COMMAND [ARGS]\n"
+        "\n"
+        "Drives a VO-ZAze micro-ohmmeter from scripts, with the same telegrams, files and\n"
+        "settings as the ZA Dud program.\n"
+        "\n"
+        "Options:\n"
+        "  --port DEVICE  open this serial device (a pseudo-terminal too)\n"
+        "  --com N        use port number N (1..15) as the program does; default: the stored one\n"
+        "  --lang de|en   language of texts and messages; default: the program's language\n"
+        "  --demo         run without an instrument, as the demo mode does\n"
+        "\n"
+        "Commands:\n");
+    for (const Command& command : commandTable())
+        text += QStringLiteral("  %1\n      %2\n").arg(command.synopsis, command.description);
+    text += QStringLiteral(
+        "\n"
+        "Exit status: 0 success, 2 bad usage, 3 the instrument does not answer, 4 a file cannot\n"
+        "be read or written, 5 a failed firmware transfer.\n");
+    return text;
+}

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QSet>
+#include <QString>
+
+#include <functional>
+
+class CliSession;
+class CommandArguments;
+
+// One command of zadud-cli. Adding a command is adding an entry to the table.
+struct Command {
+    QString name;
+    QString synopsis;    // e.g. "set-current A"
+    QString description; // one or two sentences for --help
+    int minPositional = 0;
+    int maxPositional = 0;
+    QSet<QString> valueOptions;
+    QSet<QString> flags;
+    bool needsLink = true; // opens the serial port (or runs in demo mode)
+    std::function<int(CliSession&, const CommandArguments&)> run;
+};
+
+const QList<Command>& commandTable();
+const Command* findCommand(const QString& name);
+QString usageText();
+
+// The commands, by the part of the program they drive.
+QList<Command> instrumentCommands();
+QList<Command> profileCommands();

@@ -1,0 +1,10 @@
+#pragma once
+
+// What zadud-cli tells the calling script.
+namespace exit_code {
+inline constexpr int Ok = 0;
+inline constexpr int Usage = 2;
+inline constexpr int NoAnswer = 3;    // the instrument does not answer (or no port)
+inline constexpr int FileError = 4;   // a file cannot be read or written
+inline constexpr int FlashFailed = 5; // the firmware transfer failed
+} // namespace exit_code

@@ -1,0 +1,31 @@
+#include "profile/previous_location.h"
+
+#include "platform/settings_store.h"
+
+#include <QDir>
+
+namespace {
+const QString Section = QStringLiteral("Previous Filename");
+} // namespace
+
+// Folders are stored with the system's own separators, as the user knows them.
+PreviousLocation PreviousLocation::load(const SettingsStore& settings)
+{
+    return {QDir::fromNativeSeparators(settings.get(Section, QStringLiteral("Path"))),
+            QDir::fromNativeSeparators(settings.get(Section, QStringLiteral("Drive"))),
+            settings.get(Section, QStringLiteral("Filename"))};
+}
+
+void PreviousLocation::storeFolder(SettingsStore& settings, const QString& path,
+                                   const QString& drive)
+{
+    settings.save(Section, QStringLiteral("Path"), QDir::toNativeSeparators(path));
+    settings.save(Section, QStringLiteral("Drive"), QDir::toNativeSeparators(drive));
+}
+
+void PreviousLocation::storeOpened(SettingsStore& settings, const QString& path,
+                                   const QString& drive, const QString& fileName)
+{
+    storeFolder(settings, path, drive);
+    settings.save(Section, QStringLiteral("Filename"), fileName);
+}

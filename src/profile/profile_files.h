@@ -1,0 +1,63 @@
+#pragma once
+
+#include "profile/profile_content.h"
+
+#include <QByteArray>
+#include <QString>
+
+// The three files of a test object profile: base path + ".hed" (header, written once when the
+// profile is created), ".cmt" (comment lines) and ".mvs" (measured values in print zones). All
+// are ISO 8859-1 text with CR LF line ends.
+namespace profile_files {
+
+inline const QString HeaderExtension = QStringLiteral(".hed");
+inline const QString CommentExtension = QStringLiteral(".cmt");
+inline const QString MeasurementExtension = QStringLiteral(".mvs");
+
+// Row length from which a measured-values line is read in the full layout: opening a profile
+// uses 130, loading a just-created one 150.
+inline constexpr int OpenThreshold = 130;
+inline constexpr int CreateThreshold = 150;
+
+// A measurement comment longer than this means the file is damaged (the editor allows 45
+// characters). It also keeps every row the program writes back well within the line length the
+// loader accepts, even after a short-layout row moved into the full layout.
+inline constexpr qsizetype MaxCommentLength = 1024;
+
+struct WriteResult {
+    bool ok = true;
+    QString failedFile; // full path of the file that could not be written
+    QString reason;     // the system's words; empty when the disk took only part of the data
+};
+
+// Rewrites the comment and measured-values files of the profile at `basePath` (the header file
+// is not touched). Both files are written completely before either old one is replaced; on
+// failure both old files stay as they were. An empty base path (no profile open) writes nothing
+// and fails.
+WriteResult writeProfileData(const QString& basePath, const QStringList& comments,
+                             const QList<MeasurementRecord>& rows);
+
+// Creates (or truncates) the three files of a new profile: the header's six lines, one empty
+// comment line and the short-layout title line.
+WriteResult createProfileFiles(const QString& basePath, const ProfileHeader& header);
+
+enum class LoadStatus { Loaded, CannotOpen, Corrupt };
+
+// Either the whole profile or the extension of the file that stopped loading; never a part.
+struct LoadResult {
+    LoadStatus status = LoadStatus::Loaded;
+    QString failedExtension; // ".hed", ".cmt" or ".mvs" when not loaded
+    ProfileContent content;  // empty unless loaded
+};
+
+LoadResult loadProfileFiles(const QString& basePath, int longRowThreshold);
+
+// The file contents themselves, for the loader, the fuzzer and the benchmark.
+QByteArray encodeHeaderFile(const ProfileHeader& header);
+QByteArray encodeCommentFile(const QStringList& comments);
+QByteArray encodeMeasurementFile(const QList<MeasurementRecord>& rows);
+QByteArray encodeNewMeasurementFile();
+LoadResult parseProfile(const QByteArray& header, const QByteArray& comments,
+                        const QByteArray& measurements, int longRowThreshold);
+
+} // namespace profile_files

@@ -1,0 +1,55 @@
+#include "profile/profile_messages.h"
+
+#include "common/language.h"
+
+#include <QDir>
+
+namespace profile_messages {
+
+Prompter::Message corruptFile(const QString& extension, int language)
+{
+    const QString text = pickText(language,
+                                  QStringLiteral("Die Datei mit der Erweiterung ") + extension +
+                                      QStringLiteral(" ist beschädigt"),
+                                  QStringLiteral("The file with the extention ") + extension +
+                                      QStringLiteral(" is corrupt"));
+    return {
+        text,
+        pickText(language, QStringLiteral("Datei beschädigt!"), QStringLiteral("File corrupt!")),
+        Prompter::Buttons::Ok, Prompter::Icon::Critical};
+}
+
+Prompter::Message saveChangedQuestion(int language)
+{
+    return {pickText(language, QStringLiteral("Es wurden Daten geändert, speichern?"),
+                     QStringLiteral("Data has been changed, save?")),
+            pickText(language, QStringLiteral("Geänderte Daten speichern?"),
+                     QStringLiteral("Save changed data?")),
+            Prompter::Buttons::YesNo, Prompter::Icon::None};
+}
+
+Prompter::Message writeFailed(const profile_files::WriteResult& result, int language)
+{
+    const QString file = QDir::toNativeSeparators(result.failedFile);
+    const QString germanReason = result.reason.isEmpty()
+                                     ? QStringLiteral("nicht alle Daten konnten geschrieben werden "
+                                                      "(Datenträger voll?)")
+                                     : result.reason;
+    const QString englishReason = result.reason.isEmpty()
+                                      ? QStringLiteral("not all data could be written (disk full?)")
+                                      : result.reason;
+    const QString english =
+        QStringLiteral("The file \"%1\" could not be written: %2.\nThe previous file is "
+                       "unchanged; the data has not been saved there.")
+            .arg(file, englishReason);
+    const QString german =
+        QStringLiteral("Die Datei \"%1\" konnte nicht geschrieben werden: %2.\nDie bisherige "
+                       "Datei bleibt unverändert; die Daten wurden dort nicht gespeichert.")
+            .arg(file, germanReason);
+    return {pickText(language, german, english, english),
+            pickText(language, QStringLiteral("Fehler beim Speichern!"),
+                     QStringLiteral("Error saving!"), QStringLiteral("Error saving!")),
+            Prompter::Buttons::Ok, Prompter::Icon::Critical};
+}
+
+} // namespace profile_messages

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "platform/prompter.h"
+#include "profile/profile_files.h"
+
+// The messages about profile files, by language (1 German, 2 English). The window's messages of
+// other languages stay empty; the message about a file that could not be written falls back to
+// English, because it tells the user that data is not saved.
+namespace profile_messages {
+
+// "Die Datei mit der Erweiterung .mvs ist beschädigt" / "The file with the extention .mvs is
+// corrupt", title "Datei beschädigt!" / "File corrupt!", critical.
+Prompter::Message corruptFile(const QString& extension, int language);
+
+// Yes/No: "Es wurden Daten geändert, speichern?" / "Data has been changed, save?".
+Prompter::Message saveChangedQuestion(int language);
+
+// Names the file, the system's reason, and that the previous file is unchanged; critical.
+Prompter::Message writeFailed(const profile_files::WriteResult& result, int language);
+
+} // namespace profile_messages

@@ -1,0 +1,42 @@
+#include "profile/profile_saving.h"
+
+#include "platform/prompter.h"
+#include "profile/profile_files.h"
+#include "profile/profile_messages.h"
+
+namespace profile_saving {
+
+static Outcome write(const ProfileData& data, bool& dataChanged, Prompter& prompter, int language)
+{
+    const profile_files::WriteResult result =
+        profile_files::writeProfileData(data.openBasePath, data.comments, data.rows);
+    if (!result.ok) {
+        prompter.ask(profile_messages::writeFailed(result, language));
+        return Outcome::Failed;
+    }
+    dataChanged = false;
+    return Outcome::Saved;
+}
+
+Outcome saveIfChanged(const ProfileData& data, bool& dataChanged, Prompter& prompter, int language)
+{
+    if (!dataChanged)
+        return Outcome::Unchanged;
+    if (data.openBasePath.isEmpty())
+        return Outcome::NoProfileOpen;
+    return write(data, dataChanged, prompter, language);
+}
+
+Outcome saveChangedProfile(const ProfileData& data, bool& dataChanged, Prompter& prompter,
+                           int language)
+{
+    if (!dataChanged)
+        return Outcome::Unchanged;
+    if (data.openBasePath.isEmpty())
+        return Outcome::NoProfileOpen;
+    if (prompter.ask(profile_messages::saveChangedQuestion(language)) != Prompter::Answer::Yes)
+        return Outcome::Declined;
+    return write(data, dataChanged, prompter, language);
+}
+
+} // namespace profile_saving

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "profile/profile_dialog.h"
+#include "profile/profile_dialog_texts.h"
+#include "profile/profile_location.h"
+
+class LocationChooser;
+class QLineEdit;
+class QPushButton;
+
+// Frm_SelectFolder: where a new profile goes. Starts at the stored location ("Previous
+// Filename": "Path", "Drive"); "Select location" stores the chosen folder and creates the
+// profile's own folder, named by the object id, inside it. The outcome is left in the location:
+// dialogStatus (cancelled, or the folder creation's status) and folder (the new profile folder).
+class SelectFolderDialog : public ProfileDialog {
+    Q_OBJECT
+public:
+    SelectFolderDialog(const ProfileDialogContext& context, ProfileLocation& location,
+                       const QString& objectId, QWidget* parent = nullptr);
+
+private:
+    void selectLocation();
+    void cancel();
+
+    ProfileLocation& location_;
+    QString objectId_;
+    SelectFolderTexts texts_;
+    LocationChooser* chooser_;
+    QLineEdit* folderName_;
+    QPushButton* select_;
+    QPushButton* cancel_;
+};

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QByteArray>
+#include <QStringList>
+
+#include <optional>
+
+// Profile files are single-byte text (ISO 8859-1) with every line ended by CR LF.
+namespace text_lines {
+
+// No line this program writes comes near this; a longer one means the file is not a profile.
+inline constexpr qsizetype MaxLineLength = 4096;
+// Far beyond any profile (10,000 measurements take about 2.7 MB); guards memory on a wrong file.
+inline constexpr qint64 MaxFileSize = 64 * 1024 * 1024;
+
+// The lines as ISO 8859-1 bytes, each followed by CR LF. A line break inside a line would split
+// it into two on reading, so CR and LF inside a line are written as blanks; characters outside
+// ISO 8859-1 become "?".
+QByteArray encode(const QStringList& lines);
+
+// The lines of a file, each ended by CR LF, LF or CR (the last one may lack its end). Nothing
+// (nullopt) when the bytes are not text: a control character other than tab, or a line longer
+// than MaxLineLength.
+std::optional<QStringList> decode(const QByteArray& bytes);
+
+} // namespace text_lines

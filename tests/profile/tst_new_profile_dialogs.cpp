@@ -1,0 +1,233 @@
+#include "profile/location_chooser.h"
+#include "profile/new_object_dialog.h"
+#include "profile/profile_files.h"
+#include "profile/select_folder_dialog.h"
+#include "profile_dialog_fixture.h"
+
+#include <QLineEdit>
+#include <QListWidget>
+#include <QScreen>
+#include <QTest>
+
+namespace {
+
+// Types the id and runs the create button with the location dialog confirming the location.
+void createWithLocation(NewObjectDialog& dialog, const QString& id)
+{
+    auto* objectId = child<QLineEdit>(dialog, "Txt_ObjectID");
+    objectId->clear();
+    QTest::keyClicks(objectId, id);
+    whenModal("Frm_SelectFolder", [](QWidget& folder) { click(folder, "But_Laden"); });
+    click(dialog, "But_Create");
+}
+
+} // namespace
+
+class NewProfileDialogsTest : public QObject {
+    Q_OBJECT
+private slots:
+    void createsProfileOnFixedDate()
+    {
+        Profiles profiles;
+        NewObjectDialog dialog(profiles.context, profiles.shared);
+        dialog.open();
+        auto* create = child<QPushButton>(dialog, "But_Create");
+        QVERIFY(!create->isEnabled());
+        QTest::keyClicks(child<QLineEdit>(dialog, "Txt_ObjectType"), "SF6 breaker");
+        QString shownLocation;
+        whenModal("Frm_SelectFolder", [&](QWidget& folder) {
+            shownLocation = child<QLineEdit>(folder, "Txt_Directoryname")->text();
+            click(folder, "But_Laden");
+        });
+        QTest::keyClicks(child<QLineEdit>(dialog, "Txt_ObjectID"), "Q12");
+        QVERIFY(create->isEnabled());
+        create->click();
+
+        QCOMPARE(shownLocation, native(profiles.location.path()));
+        QCOMPARE(dialog.result(), int(QDialog::Accepted));
+        QVERIFY(!dialog.isVisible());
+        const QString folder = profiles.location.filePath("Q12");
+        QCOMPARE(profiles.shared.basePath, QDir(folder).filePath("Q12 2009 7 3"));
+        QCOMPARE(QDir(folder).entryList(QDir::Files),
+                 (QStringList{"Q12 2009 7 3.cmt", "Q12 2009 7 3.hed", "Q12 2009 7 3.mvs"}));
+        QCOMPARE(contentOf(profiles.shared.basePath + ".hed"),
+                 QByteArray("Object Id\r\nQ12\r\nObject Type\r\nSF6 breaker\r\nOperator\r\n\r\n"));
+        const profile_files::LoadResult loaded = profile_files::loadProfileFiles(
+            profiles.shared.basePath, profile_files::CreateThreshold);
+        QCOMPARE(loaded.content.comments, QStringList{""});
+        QVERIFY(loaded.content.rows.isEmpty());
+        // The stored location is the chosen one, not the profile's own folder.
+        QCOMPARE(profiles.stored("Path"), native(profiles.location.path()));
+        QVERIFY(profiles.prompter.asked.isEmpty());
+    }
+
+    void sameDayAsksBeforeOverwriting()
+    {
+        Profiles profiles;
+        {
+            NewObjectDialog first(profiles.context, profiles.shared);
+            first.open();
+            createWithLocation(first, "Q12");
+            QCOMPARE(first.result(), int(QDialog::Accepted));
+        }
+        const QString base = profiles.shared.basePath;
+        QFile comments(base + ".cmt");
+        QVERIFY(comments.open(QIODevice::WriteOnly));
+        comments.write("measured after lunch\r\n");
+        comments.close();
+
+        NewObjectDialog again(profiles.context, profiles.shared);
+        again.open();
+        profiles.prompter.answers.enqueue(Prompter::Answer::No);
+        createWithLocation(again, "Q12");
+        QCOMPARE(profiles.prompter.asked,
+                 (QList<Prompter::Message>{
+                     {QString::fromUtf8("Der gewählte Profilname existiert bereits, Profil "
+                                        "überschreiben?"),
+                      "Name schon vorhanden", Prompter::Buttons::YesNo}}));
+        QVERIFY(again.isVisible());
+        QCOMPARE(contentOf(base + ".cmt"), QByteArray("measured after lunch\r\n"));
+
+        profiles.prompter.answers.enqueue(Prompter::Answer::Yes);
+        whenModal("Frm_SelectFolder", [](QWidget& folder) { click(folder, "But_Laden"); });
+        click(again, "But_Create");
+        QCOMPARE(again.result(), int(QDialog::Accepted));
+        QCOMPARE(contentOf(base + ".cmt"), QByteArray("\r\n"));
+
+        // Another day writes a second set into the same folder.
+        profiles.clock.set(QDateTime(QDate(2009, 7, 14), QTime(8, 0)));
+        NewObjectDialog nextDay(profiles.context, profiles.shared);
+        nextDay.open();
+        createWithLocation(nextDay, "Q12");
+        QCOMPARE(QDir(profiles.location.filePath("Q12")).entryList(QDir::Files).size(), 6);
+        QCOMPARE(profiles.shared.basePath,
+                 QDir(profiles.location.filePath("Q12")).filePath("Q12 2009 7 14"));
+    }
+
+    void refusesInvalidObjectIds_data()
+    {
+        QTest::addColumn<QString>("id");
+        QTest::newRow("path separator") << "a/b";
+        QTest::newRow("parent folder") << "..";
+        QTest::newRow("climbing out") << "../Q12";
+        QTest::newRow("colon") << "x:y";
+        QTest::newRow("device name") << "CON";
+        QTest::newRow("trailing dot") << "Q12.";
+    }
+    void refusesInvalidObjectIds()
+    {
+        QFETCH(QString, id);
+        Profiles profiles;
+        NewObjectDialog dialog(profiles.context, profiles.shared);
+        dialog.open();
+        createWithLocation(dialog, id);
+        QCOMPARE(profiles.prompter.asked,
+                 (QList<Prompter::Message>{
+                     {QString::fromUtf8("Die Objekt Identifikation enthält ungültige Zeichen!"),
+                      "Achtung ungültige Zeichen ...", Prompter::Buttons::Ok,
+                      Prompter::Icon::Critical}}));
+        QCOMPARE(profiles.shared.dialogStatus, dialog_status::BadFileName);
+        QVERIFY(dialog.isVisible());
+        QVERIFY(profiles.locationEntries().isEmpty());
+        QVERIFY(profiles.shared.basePath.isEmpty());
+        auto* objectId = child<QLineEdit>(dialog, "Txt_ObjectID");
+        QCOMPARE(dialog.focusWidget(), objectId);
+        QCOMPARE(objectId->selectedText(), id);
+        QCOMPARE(objectId->cursorPosition(), 0);
+        click(dialog, "But_Beenden");
+    }
+
+    void cancellingTheLocationKeepsTheFields()
+    {
+        Profiles profiles;
+        NewObjectDialog dialog(profiles.context, profiles.shared);
+        dialog.open();
+        QTest::keyClicks(child<QLineEdit>(dialog, "Txt_ObjectID"), "Q12");
+        QTest::keyClicks(child<QLineEdit>(dialog, "Txt_Operator"), "Ute");
+        whenModal("Frm_SelectFolder", [](QWidget& folder) { click(folder, "But_Beenden"); });
+        // Enter acts as the create button.
+        QTest::keyClick(child<QLineEdit>(dialog, "Txt_Operator"), Qt::Key_Return);
+        QCOMPARE(profiles.shared.dialogStatus, dialog_status::Cancelled);
+        QVERIFY(dialog.isVisible());
+        QCOMPARE(child<QLineEdit>(dialog, "Txt_ObjectID")->text(), "Q12");
+        QCOMPARE(child<QLineEdit>(dialog, "Txt_Operator")->text(), "Ute");
+        QVERIFY(profiles.prompter.asked.isEmpty());
+        QVERIFY(profiles.locationEntries().isEmpty());
+    }
+
+    void keysAndLimits()
+    {
+        Profiles profiles;
+        profiles.shared.basePath = "/profiles/open before";
+        NewObjectDialog dialog(profiles.context, profiles.shared);
+        dialog.open();
+        auto* objectId = child<QLineEdit>(dialog, "Txt_ObjectID");
+        // Enter with an empty id does nothing (a location dialog would end the test by time).
+        QTest::keyClick(objectId, Qt::Key_Return);
+        QVERIFY(dialog.isVisible());
+        QCOMPARE(profiles.shared.dialogStatus, dialog_status::Ok);
+
+        for (const char* name : {"Txt_ObjectID", "Txt_ObjectType", "Txt_Operator"}) {
+            QTest::keyClicks(child<QLineEdit>(dialog, name), QString(35, 'x'));
+            QCOMPARE(child<QLineEdit>(dialog, name)->text().size(), 30);
+        }
+        QTest::keyClick(child<QPushButton>(dialog, "But_Create"), Qt::Key_Escape);
+        QCOMPARE(dialog.result(), int(QDialog::Rejected));
+        QCOMPARE(profiles.shared.dialogStatus, dialog_status::Cancelled);
+        QCOMPARE(profiles.shared.basePath, "/profiles/open before");
+    }
+
+    void opensAtTheirOffsets()
+    {
+        Profiles profiles;
+        NewObjectDialog dialog(profiles.context, profiles.shared);
+        dialog.open();
+        const double dpi = dialog.screen()->logicalDotsPerInch();
+        QCOMPARE(dialog.pos(), QPoint(qRound(2040 * dpi / 1440), qRound(3480 * dpi / 1440)));
+        QPoint folderPosition;
+        whenModal("Frm_SelectFolder", [&](QWidget& folder) {
+            folderPosition = folder.pos();
+            click(folder, "But_Beenden");
+        });
+        QTest::keyClicks(child<QLineEdit>(dialog, "Txt_ObjectID"), "Q12");
+        click(dialog, "But_Create");
+        QCOMPARE(folderPosition, QPoint(qRound(2340 * dpi / 1440), qRound(3780 * dpi / 1440)));
+        click(dialog, "But_Beenden");
+    }
+
+    void locationDialogOpensSubfolders()
+    {
+        Profiles profiles;
+        QVERIFY(QDir(profiles.location.path()).mkdir("Station Nord"));
+        profiles.shared.dialogStatus = -1;
+        SelectFolderDialog dialog(profiles.context, profiles.shared, "Q12");
+        dialog.open();
+        auto* folders = child<FolderList>(dialog, "Dir_Directorybox");
+        QCOMPARE(folders->path(), profiles.location.path());
+        const QList<QListWidgetItem*> station =
+            folders->findItems("Station Nord", Qt::MatchEndsWith);
+        QCOMPARE(station.size(), 1);
+        emit folders->itemDoubleClicked(station.first());
+        const QString chosen = profiles.location.filePath("Station Nord");
+        QCOMPARE(child<QLineEdit>(dialog, "Txt_Directoryname")->text(), native(chosen));
+        QTest::keyClick(folders, Qt::Key_Return);
+        QCOMPARE(profiles.shared.dialogStatus, dialog_status::Ok);
+        QCOMPARE(profiles.shared.folder, QDir(chosen).filePath("Q12"));
+        QVERIFY(QFileInfo(QDir(chosen).filePath("Q12")).isDir());
+        QCOMPARE(profiles.stored("Path"), native(chosen));
+        QCOMPARE(profiles.stored("Drive"),
+                 native(drive_roots::driveOf(chosen, drive_roots::available())));
+    }
+
+    void unknownStoredLocationStartsAtTheRoot()
+    {
+        Profiles profiles;
+        profiles.remember(profiles.location.filePath("gone"));
+        SelectFolderDialog dialog(profiles.context, profiles.shared, "Q12");
+        QCOMPARE(child<FolderList>(dialog, "Dir_Directorybox")->path(), QDir::rootPath());
+        QCOMPARE(child<QLineEdit>(dialog, "Txt_Directoryname")->text(), native(QDir::rootPath()));
+    }
+};
+
+QTEST_MAIN(NewProfileDialogsTest)
+#include "tst_new_profile_dialogs.moc"

@@ -1,0 +1,159 @@
+#include "dialog_helpers.h"
+#include "profile/drive_roots.h"
+#include "profile/previous_location.h"
+#include "remote_window_fixture.h"
+
+#include <QAction>
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QTemporaryDir>
+#include <QTreeView>
+
+namespace {
+
+// The remote window on the simulator with a short ramp, on 3 July 2009, with profiles kept in a
+// temporary location.
+struct WindowWithProfiles : RemoteWindowFixture {
+    QTemporaryDir location;
+
+    bool openWindow()
+    {
+        clock.set(QDateTime(QDate(2009, 7, 3), QTime(14, 5)));
+        if (!start())
+            return false;
+        instrument().setWord(21, 100);
+        instrument().setWord(22, 100);
+        instrument().setWord(23, 100);
+        instrument().setResistance(0.0042);
+        PreviousLocation::storeOpened(
+            context->settings, location.path(),
+            drive_roots::driveOf(location.path(), drive_roots::available()), {});
+        return open();
+    }
+    void trigger(const char* action) { window->findChild<QAction*>(action)->trigger(); }
+
+    void createProfile(const QString& id)
+    {
+        whenModal("Frm_NewObject", [id](QWidget& dialog) {
+            child<QLineEdit>(dialog, "Txt_ObjectID")->setText(id);
+            whenModal("Frm_SelectFolder", [](QWidget& folder) { ::click(folder, "But_Laden"); });
+            ::click(dialog, "But_Create");
+        });
+        trigger("mnu_newbraker");
+    }
+    // Opens a profile of the Q12 folder, where the open dialog starts (as after an earlier open).
+    void openProfile(const QString& fileName)
+    {
+        const QString folder = location.filePath("Q12");
+        PreviousLocation::storeOpened(context->settings, folder,
+                                      drive_roots::driveOf(folder, drive_roots::available()), {});
+        whenModal("Frm_Open", [fileName](QWidget& dialog) {
+            child<QLineEdit>(dialog, "Txt_Filename")->setText(fileName);
+            ::click(dialog, "But_Laden");
+        });
+        trigger("mnu_openbreaker");
+    }
+    QString label(const char* name) { return control<QLabel>(name)->text(); }
+    QString base() { return location.filePath("Q12/Q12 2009 7 3"); }
+};
+
+} // namespace
+
+class ProfileInWindowTest : public QObject {
+    Q_OBJECT
+private slots:
+    void createMeasureSaveAndReopen()
+    {
+        WindowWithProfiles f;
+        QVERIFY(f.openWindow());
+        f.createProfile("Q12");
+        QCOMPARE(f.label("Lbl_HdObjectID_Wert"), QStringLiteral("Q12"));
+        QCOMPARE(f.label("Lbl_HdName_Wert"), QDir::toNativeSeparators(f.base() + ".hed"));
+        QCOMPARE(f.window->lists().commentCount(), 2);
+        QCOMPARE(f.window->lists().nextMeasurementIndex(), 1);
+
+        f.control<QCheckBox>("Chk_Strom")->setChecked(false);
+        f.click("But_Start");
+        f.click("But_Start");
+        const QList<MeasurementRecord> rows = f.window->lists().measurementRecords();
+        QCOMPARE(rows.size(), 2);
+        QCOMPARE(rows[0][RecordField::MeasPnt], QStringLiteral("Mp:2 "));
+        QCOMPARE(rows[1][RecordField::MeasPnt], QStringLiteral("Mp:1 "));
+        QCOMPARE(rows[0][RecordField::Value], QStringLiteral("4.200"));
+        QVERIFY(f.window->lists().dataChanged());
+
+        f.trigger("Mnu_Save");
+        QVERIFY(!f.window->lists().dataChanged());
+        QVERIFY(f.prompter.asked.isEmpty());
+        const QByteArray saved = contentOf(f.base() + ".mvs");
+
+        // Open it again: the rows come back as they were saved, and a save writes the same bytes.
+        f.openProfile("Q12 2009 7 3.mvs");
+        QCOMPARE(f.label("Lbl_HdObjectID_Wert"), QStringLiteral("Q12"));
+        const QList<MeasurementRecord> reopened = f.window->lists().measurementRecords();
+        QCOMPARE(reopened.size(), 2);
+        QCOMPARE(reopened[0][RecordField::Value], QStringLiteral("4.200"));
+        f.window->lists().markDataChanged();
+        f.trigger("Mnu_Save");
+        QCOMPARE(contentOf(f.base() + ".mvs"), saved);
+    }
+
+    void closingAsksToSaveChangedData()
+    {
+        WindowWithProfiles f;
+        QVERIFY(f.openWindow());
+        f.createProfile("Q12");
+        f.control<QCheckBox>("Chk_Strom")->setChecked(false);
+        f.click("But_Start");
+        f.prompter.answers.enqueue(Prompter::Answer::No);
+        f.window->close();
+        QCOMPARE(f.prompter.asked.size(), 1);
+        QCOMPARE(f.prompter.asked[0].text, QStringLiteral("Es wurden Daten geändert, speichern?"));
+        QCOMPARE(f.prompter.asked[0].buttons, Prompter::Buttons::YesNo);
+        // Not saved: the measured-values file still holds only its title line.
+        QCOMPARE(contentOf(f.base() + ".mvs").count("\r\n"), 1);
+    }
+
+    void failedSaveKeepsTheDataAndSaysSo()
+    {
+        WindowWithProfiles f;
+        QVERIFY(f.openWindow());
+        f.createProfile("Q12");
+        f.control<QCheckBox>("Chk_Strom")->setChecked(false);
+        f.click("But_Start");
+        // The profile's folder vanishes (a pulled stick, a network drive gone).
+        QVERIFY(QDir(f.location.filePath("Q12")).removeRecursively());
+        f.trigger("Mnu_Save");
+        QCOMPARE(f.prompter.asked.size(), 1);
+        QVERIFY2(f.prompter.asked[0].text.contains("Q12 2009 7 3"),
+                 qPrintable(f.prompter.asked[0].text));
+        QCOMPARE(f.prompter.asked[0].icon, Prompter::Icon::Critical);
+        QVERIFY(f.window->lists().dataChanged());
+        QCOMPARE(f.window->lists().measurementRecords().size(), 1);
+    }
+
+    void corruptProfileOpensNothing()
+    {
+        WindowWithProfiles f;
+        QVERIFY(f.openWindow());
+        f.createProfile("Q12");
+        QFile header(f.base() + ".hed");
+        QVERIFY(header.open(QIODevice::WriteOnly));
+        header.write("Object Id\r\n");
+        header.close();
+        f.openProfile("Q12 2009 7 3.mvs");
+        QCOMPARE(f.prompter.asked.size(), 1);
+        QCOMPARE(f.prompter.asked[0].text,
+                 QString::fromUtf8("Die Datei mit der Erweiterung .hed ist beschädigt"));
+        QCOMPARE(f.label("Lbl_HdName_Wert"), QStringLiteral("none"));
+        // Nothing can be saved over the damaged files.
+        f.window->lists().markDataChanged();
+        f.trigger("Mnu_Save");
+        QCOMPARE(contentOf(f.base() + ".hed"), QByteArray("Object Id\r\n"));
+    }
+};
+
+QTEST_MAIN(ProfileInWindowTest)
+#include "tst_profile_in_window.moc"
