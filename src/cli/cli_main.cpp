@@ -13,7 +13,8 @@ namespace {
 const QString ProgramName = QStringLiteral("zadud");
 } // namespace
 
-int runCli(const QStringList& arguments, QTextStream& out, QTextStream& errors, bool showProgress)
+int runCli(const QStringList& arguments, QTextStream& out, QTextStream& errors, bool showProgress,
+           const QString& settingsFile)
 {
     QString error;
     const std::optional<CommandLine> line = parseCommandLine(arguments, error);
@@ -44,7 +45,9 @@ int runCli(const QStringList& arguments, QTextStream& out, QTextStream& errors, 
 
     ConsolePrompter prompter(errors);
     SystemClock clock;
-    AppContext app(SettingsStore(ProgramName), prompter, clock);
+    AppContext app(settingsFile.isEmpty() ? SettingsStore(ProgramName)
+                                          : SettingsStore::atFile(settingsFile),
+                   prompter, clock);
     startup::loadProgramSettings(app.settings, app.state);
     if (line->global.language != 0)
         app.state.language = line->global.language;
