@@ -6,6 +6,7 @@
 //    against the wall time of that wait.
 // It asserts nothing: a busy machine changes the figures, never the exit code.
 #include "link/telegram.h"
+#include "process_cpu.h"
 #include "simulated_instrument.h"
 
 #include <QCoreApplication>
@@ -15,7 +16,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include <sys/resource.h>
 
 namespace {
 
@@ -190,14 +190,6 @@ bool reportExchanges(QTextStream& out, const QString& title, int charactersBack,
         out << "  " << run.unanswered << " exchanges failed (left out), " << run.retried
             << " needed a retry (their time includes the time-out)\n";
     return true;
-}
-
-double processCpuMs()
-{
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    const auto ms = [](const timeval& t) { return t.tv_sec * 1e3 + t.tv_usec / 1e3; };
-    return ms(usage.ru_utime) + ms(usage.ru_stime);
 }
 
 void reportSilentWait(QTextStream& out, SimulatedInstrument& instrument)

@@ -1,5 +1,6 @@
 #include "link/telegram.h"
 #include "link/transceiver.h"
+#include "process_cpu.h"
 #include "simulated_instrument.h"
 
 #include <QElapsedTimer>
@@ -7,17 +8,8 @@
 #include <QTest>
 #include <QTimer>
 
-#include <sys/resource.h>
 
 namespace {
-double processCpuSeconds()
-{
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return usage.ru_utime.tv_sec + usage.ru_stime.tv_sec +
-           (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
-}
-
 // Short attempt time-outs where a test only needs the attempts to fail.
 constexpr Transceiver::Timing Quick{100, 100};
 } // namespace
@@ -175,10 +167,10 @@ private slots:
         QSignalSpy lost(line.context->port.get(), &SerialPort::lost);
         QElapsedTimer clock;
         clock.start();
-        const double cpuBefore = processCpuSeconds();
+        const double cpuBefore = processCpuMs() / 1000.0;
         QVERIFY(!line.link().sendTelegram("TB", 0, 0));
         const double wall = clock.elapsed() / 1000.0;
-        const double cpu = processCpuSeconds() - cpuBefore;
+        const double cpu = processCpuMs() / 1000.0 - cpuBefore;
         QCOMPARE(lost.size(), 1);
         QVERIFY(!line.link().isPortOpen());
         QCOMPARE(line.link().linkMessage(), QStringLiteral("Fehler Timeout Kommunikation"));
