@@ -18,7 +18,7 @@ link="$PWD/$build/vozaze-sim.tty"
 fifo="$PWD/$build/vozaze-sim.ctl"
 rm -f "$fifo"
 mkfifo "$fifo"
-"$build/simulator/vozaze-sim" --link "$link" --paced < "$fifo" > "$build/vozaze-sim.log" &
+"$build/simulator/vozaze-sim" --link "$link" --paced --firmware 552 < "$fifo" > "$build/vozaze-sim.log" &
 sim=$!
 exec 3> "$fifo"
 trap 'echo quit >&3 2>/dev/null || true; kill $sim 2>/dev/null || true; rm -f "$fifo"' EXIT

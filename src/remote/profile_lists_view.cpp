@@ -17,8 +17,11 @@ void RemoteWindow::connectLists()
 {
     lsvMeasurements_->setModel(lists_.measurementModel());
     lsvComment_->setModel(lists_.commentModel());
-    for (QTreeView* list : {lsvMeasurements_, lsvComment_})
+    for (QTreeView* list : {lsvMeasurements_, lsvComment_}) {
         list->viewport()->installEventFilter(this);
+        // Narrow columns ("mOhm" in the unit column) show what fits rather than an ellipsis.
+        list->setTextElideMode(Qt::ElideNone);
+    }
     connect(lsvComment_, &QTreeView::doubleClicked, this, &RemoteWindow::commentsDoubleClicked);
     connect(lsvMeasurements_, &QTreeView::doubleClicked, this,
             &RemoteWindow::measurementsDoubleClicked);
