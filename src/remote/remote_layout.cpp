@@ -47,6 +47,24 @@ QLineEdit* readOnlyField(const char* name)
     return field;
 }
 
+// A grid without margins for one section of the settings panel.
+QGridLayout* sectionGrid(QWidget* section, int rowSpacing)
+{
+    auto* grid = new QGridLayout(section);
+    grid->setContentsMargins(0, 0, 0, 0);
+    grid->setVerticalSpacing(rowSpacing);
+    return grid;
+}
+
+// A short right-aligned number field.
+QLineEdit* numberField(const char* name, int maximumWidth)
+{
+    auto* field = named(new QLineEdit, name);
+    field->setMaximumWidth(maximumWidth);
+    field->setAlignment(Qt::AlignRight);
+    return field;
+}
+
 QLabel* lampLabel(const QString& text)
 {
     auto* label = new QLabel(text);
@@ -59,16 +77,12 @@ QLabel* lampLabel(const QString& text)
 QWidget* RemoteWindow::buildPresetPanel()
 {
     auto* box = new QWidget;
-    auto* grid = new QGridLayout(box);
-    grid->setContentsMargins(0, 0, 0, 0);
-    grid->setVerticalSpacing(3);
+    auto* grid = sectionGrid(box, 3);
     label1_ = named(new QLabel, "Label1");
     grid->addWidget(label1_, 0, 0, 1, 3);
     for (int i = 0; i < PresetCount; ++i) {
         const QByteArray suffix = i == 0 ? QByteArray() : QByteArray::number(i);
-        txtStrom_[i] = named(new QLineEdit, ("Txt_Strom" + suffix).constData());
-        txtStrom_[i]->setMaximumWidth(60);
-        txtStrom_[i]->setAlignment(Qt::AlignRight);
+        txtStrom_[i] = numberField(("Txt_Strom" + suffix).constData(), 60);
         txtStrom_[i]->installEventFilter(this);
         butStrom_[i] = button(("But_Strom" + suffix).constData());
         chkStrom_[i] = named(new QCheckBox, ("Chk_Strom" + suffix).constData());
@@ -84,13 +98,9 @@ QWidget* RemoteWindow::buildPresetPanel()
 QWidget* RemoteWindow::buildOptionsPanel()
 {
     auto* box = new QWidget;
-    auto* grid = new QGridLayout(box);
-    grid->setContentsMargins(0, 0, 0, 0);
-    grid->setVerticalSpacing(2);
+    auto* grid = sectionGrid(box, 2);
     label2_ = named(new QLabel, "Label2");
-    txtClampsens_ = named(new QLineEdit, "Txt_Clampsens");
-    txtClampsens_->setMaximumWidth(60);
-    txtClampsens_->setAlignment(Qt::AlignRight);
+    txtClampsens_ = numberField("Txt_Clampsens", 60);
     txtClampsens_->installEventFilter(this);
     butClampsens_ = button("But_Clampsens");
     connect(butClampsens_, &QPushButton::clicked, this, &RemoteWindow::applyClampSensitivity);
@@ -213,9 +223,7 @@ QWidget* RemoteWindow::buildMeasurementPanel()
 QWidget* RemoteWindow::buildDemoPanel()
 {
     auto* box = new QWidget;
-    auto* grid = new QGridLayout(box);
-    grid->setContentsMargins(0, 0, 0, 0);
-    grid->setVerticalSpacing(2);
+    auto* grid = sectionGrid(box, 2);
     auto* line = named(new QFrame, "Lne_DemoMode");
     line->setFrameShape(QFrame::HLine);
     line->setFrameShadow(QFrame::Sunken);
@@ -225,16 +233,12 @@ QWidget* RemoteWindow::buildDemoPanel()
     bold.setBold(true);
     lblDemoMode_->setFont(bold);
     lblDemoMessstrom_ = named(new QLabel, "Lbl_DemoMessstrom");
-    txtDemoMessstrom_ = named(new QLineEdit, "Txt_DemoMessstrom");
-    txtDemoMessstrom_->setMaximumWidth(70);
-    txtDemoMessstrom_->setAlignment(Qt::AlignRight);
+    txtDemoMessstrom_ = numberField("Txt_DemoMessstrom", 70);
     txtDemoMessstrom_->installEventFilter(this);
     lblDemoMesswiderstand_ = named(new QLabel, "Lbl_DemoMesswiderstand");
     lblDemoRange_ = named(new QLabel(QStringLiteral("(0 - 999.9m")), "Lbl_DemoRange");
     lblDemoMOhm_ = named(new QLabel(QStringLiteral("Ω):")), "Lbl_Demo_mOhm");
-    txtDemoWiderstand_ = named(new QLineEdit, "Txt_DemoWiderstand");
-    txtDemoWiderstand_->setMaximumWidth(70);
-    txtDemoWiderstand_->setAlignment(Qt::AlignRight);
+    txtDemoWiderstand_ = numberField("Txt_DemoWiderstand", 70);
     txtDemoWiderstand_->installEventFilter(this);
 
     grid->addWidget(lneDemoMode_, 0, 0, 1, 4);

@@ -68,13 +68,15 @@ static MainTexts english()
 
 MainTexts MainTexts::builtIn()
 {
+    // The menus' design captions are the German ones; the message table stays empty.
+    const MainTexts germanTexts = german();
     MainTexts t;
-    t.file = QStringLiteral("&Datei");
-    t.options = QStringLiteral("Opti&onen");
-    t.exit = QStringLiteral("&Beenden");
-    t.instrument = QStringLiteral("&Gerät");
-    t.remoteControl = QStringLiteral("&Fernsteuerung");
-    t.help = QStringLiteral("&?");
+    t.file = germanTexts.file;
+    t.options = germanTexts.options;
+    t.exit = germanTexts.exit;
+    t.instrument = germanTexts.instrument;
+    t.remoteControl = germanTexts.remoteControl;
+    t.help = germanTexts.help;
     t.about = QStringLiteral("Info zu ZA Dud");
     return t;
 }

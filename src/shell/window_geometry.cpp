@@ -25,6 +25,22 @@ int ninetyFivePercent(int extent)
 {
     return qRound(0.95 * extent);
 }
+
+// A corner beyond 95 % of the screen, or before it, moves to 0.
+int correctedCorner(int corner, int screenExtent)
+{
+    return (corner < 0 || corner > 0.95 * screenExtent) ? 0 : corner;
+}
+
+// An extent is kept between the minimum and 95 % of the screen (the minimum checked first).
+int correctedExtent(int extent, int minimum, int screenExtent)
+{
+    if (extent < minimum)
+        extent = minimum;
+    if (extent > 0.95 * screenExtent)
+        extent = ninetyFivePercent(screenExtent);
+    return extent;
+}
 } // namespace
 
 int twipsToPixels(int twips, double dotsPerInch)
@@ -42,28 +58,16 @@ QRect loadAndCorrect(SettingsStore& settings, QSize screen)
     if (settings.get(Section, KeyX).isEmpty())
         return {0, 0, MinimumWidth, MinimumHeight};
 
-    int x = storedNumber(settings, KeyX);
-    if (x < 0 || x > 0.95 * screen.width())
-        x = 0;
+    // Each value is corrected and written back before the next is read.
+    const int x = correctedCorner(storedNumber(settings, KeyX), screen.width());
     settings.save(Section, KeyX, x);
-
-    int y = storedNumber(settings, KeyY);
-    if (y < 0 || y > 0.95 * screen.height())
-        y = 0;
+    const int y = correctedCorner(storedNumber(settings, KeyY), screen.height());
     settings.save(Section, KeyY, y);
-
-    int width = storedNumber(settings, KeyWidth);
-    if (width < MinimumWidth)
-        width = MinimumWidth;
-    if (width > 0.95 * screen.width())
-        width = ninetyFivePercent(screen.width());
+    const int width =
+        correctedExtent(storedNumber(settings, KeyWidth), MinimumWidth, screen.width());
     settings.save(Section, KeyWidth, width);
-
-    int height = storedNumber(settings, KeyHeight);
-    if (height < MinimumHeight)
-        height = MinimumHeight;
-    if (height > 0.95 * screen.height())
-        height = ninetyFivePercent(screen.height());
+    const int height =
+        correctedExtent(storedNumber(settings, KeyHeight), MinimumHeight, screen.height());
     settings.save(Section, KeyHeight, height);
 
     return {x, y, width, height};

@@ -161,6 +161,19 @@ private slots:
         QVERIFY(cli.out.isEmpty());
     }
 
+    void portNumberMapsLikeTheProgram()
+    {
+        Cli cli;
+        QVERIFY(cli.start());
+        cli.simulator.instrument().setFirmware(552);
+        {
+            SettingsStore settings = SettingsStore::atFile(cli.dir.filePath("zadud.ini"));
+            settings.save("Ports", "COM3", cli.simulator.devicePath());
+        }
+        QCOMPARE(cli.run({"--com", "3", "link-test"}, false), 0);
+        QCOMPARE(cli.lines(), QStringList{"connected firmware=552"});
+    }
+
     void missingPortIsNoAnswer()
     {
         Cli cli;

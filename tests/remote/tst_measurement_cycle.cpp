@@ -68,6 +68,25 @@ private slots:
         QVERIFY(f.control("But_Start")->isEnabled());
     }
 
+    void singleRunLength_data()
+    {
+        QTest::addColumn<int>("rise");
+        QTest::addColumn<int>("hold");
+        QTest::addColumn<int>("fall");
+        QTest::addColumn<int>("expected");
+        QTest::newRow("usual ramp") << 1000 << 3000 << 1000 << 6000;
+        QTest::newRow("longest a timer takes") << 30000 << 30000 << 30000 << 65535;
+        QTest::newRow("words that failed to read") << -1 << -30000 << 0 << 1000;
+    }
+    void singleRunLength()
+    {
+        QFETCH(int, rise);
+        QFETCH(int, hold);
+        QFETCH(int, fall);
+        QFETCH(int, expected);
+        QCOMPARE(MeasurementCycle::singleRunMs({rise, hold, fall}), expected);
+    }
+
     void statusWordDrivesTheLamps()
     {
         RemoteWindowFixture f;

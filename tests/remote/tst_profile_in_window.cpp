@@ -100,6 +100,25 @@ private slots:
         QCOMPARE(contentOf(f.base() + ".mvs"), saved);
     }
 
+    void commentsAreEditedInTheirDialog()
+    {
+        WindowWithProfiles f;
+        QVERIFY(f.openWindow());
+        f.createProfile("Q12");
+        auto* comments = f.control<QTreeView>("Lsv_Comment");
+        comments->setCurrentIndex(comments->model()->index(0, 1));
+        whenModal("Frm_CommentEdit", [](QWidget& dialog) {
+            child<QLineEdit>(dialog, "Txt_Commentline")->setText("Kontakt A geprüft");
+            ::click(dialog, "But_Save");
+        });
+        emit comments->doubleClicked(comments->currentIndex());
+        QCOMPARE(f.window->lists().commentLines().value(0), QStringLiteral("Kontakt A geprüft"));
+        QVERIFY(f.window->lists().dataChanged());
+        f.trigger("Mnu_Save");
+        QCOMPARE(contentOf(f.base() + ".cmt"), QByteArray("Kontakt A gepr\xfc"
+                                                          "ft\r\n"));
+    }
+
     void closingAsksToSaveChangedData()
     {
         WindowWithProfiles f;

@@ -189,6 +189,16 @@ private slots:
         QCOMPARE(f.window->optionWord() & 0x0001, 0);
     }
 
+    void printButtonSendsThePrintCommand()
+    {
+        RemoteWindowFixture f;
+        QVERIFY(f.open());
+        f.takeRequests();
+        f.click("But_print");
+        QCOMPARE(f.takeRequests(), QStringList{":A20000CD"});
+        QVERIFY(f.control("But_print")->isEnabled());
+    }
+
     void failingReadBackLeavesTheWindowUsable()
     {
         RemoteWindowFixture f;
