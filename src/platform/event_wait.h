@@ -17,12 +17,16 @@ class EventWait : public QObject {
 public:
     using QObject::QObject;
 
-    // Returns when done() is true; checks it before sleeping and after every wake().
-    void until(const std::function<bool()>& done);
+    // Returns when done() is true; checks it before sleeping and after every wake(). Returns
+    // false without waiting when the program is quitting: event processing has ended, so done()
+    // could never become true.
+    bool until(const std::function<bool()>& done);
+    bool isAbandoned() const { return abandoned_; }
 
 public slots:
     void wake();
 
 private:
     QEventLoop* loop_ = nullptr;
+    bool abandoned_ = false;
 };

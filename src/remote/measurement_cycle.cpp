@@ -59,7 +59,7 @@ void MeasurementCycle::runSingle(const Run& run)
     if (run.demo)
         demo_.writeRecord(run.demoResistance, run.demoCurrent);
 
-    while (!measureTimer_.hasFired()) {
+    while (!measureTimer_.hasFired() && !wait_.isAbandoned()) {
         demo_.step();
         if (updateTimer_.hasFired()) {
             toggleActiveLamp();
@@ -88,7 +88,7 @@ void MeasurementCycle::runContinuous(const Run& run)
     // Only a count that was really read tells of a new record.
     std::optional<int> last = readRecordCount();
 
-    while (!stopRequested_) {
+    while (!stopRequested_ && !wait_.isAbandoned()) {
         wait_.until([this] { return stopRequested_ || updateTimer_.hasFired(); });
         if (stopRequested_)
             break;
@@ -110,7 +110,7 @@ void MeasurementCycle::runContinuous(const Run& run)
     measureTimer_.setInterval(scaled(ContinuousTailMs));
     measureTimer_.restart();
     link_.sendTelegram("A0", 0, 0);
-    while (!measureTimer_.hasFired()) {
+    while (!measureTimer_.hasFired() && !wait_.isAbandoned()) {
         wait_.until([this] { return measureTimer_.hasFired() || updateTimer_.hasFired(); });
         if (updateTimer_.hasFired()) {
             toggleActiveLamp();

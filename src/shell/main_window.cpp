@@ -129,6 +129,13 @@ void MainWindow::shutDown()
 
 void MainWindow::closeEvent(QCloseEvent* event)
 {
+    if (QWidget* modal = QApplication::activeModalWidget(); modal && modal != this) {
+        // A window of the program is still open over this one: close that first (it finishes
+        // what it is doing and asks its own questions).
+        event->ignore();
+        modal->close();
+        return;
+    }
     if (context_.transceiver.isExchanging()) {
         // An exchange is waiting inside the event loop: close once it has returned.
         event->ignore();

@@ -63,6 +63,19 @@ private slots:
         wait.until([&] { return outerDone && innerDone; });
         QVERIFY(outerDone && innerDone);
     }
+
+    // Kept last: it ends the application's event processing.
+    void quittingProgramEndsTheWaitInsteadOfSpinning()
+    {
+        EventWait wait;
+        QTimer::singleShot(20, this, [] { QCoreApplication::exit(0); });
+        int checks = 0;
+        QVERIFY(!wait.until([&] { return ++checks > 1000; }));
+        QVERIFY(wait.isAbandoned());
+        QVERIFY(checks < 10);
+        // Every later wait returns at once.
+        QVERIFY(!wait.until([] { return false; }));
+    }
 };
 
 QTEST_GUILESS_MAIN(EventWaitTest)
