@@ -159,4 +159,9 @@ void Simulator::hangUpOnceRead()
     unplug();
 }
 
+void Simulator::sendUnprompted(const QByteArray& bytes)
+{
+    writer_.send(Delivery{{Piece{bytes, 0}}, false});
+}
+
 } // namespace sim

@@ -48,6 +48,10 @@ public:
     QList<QByteArray> requests() const { return requests_; }
     void clearRequests() { requests_.clear(); }
 
+    // Writes bytes nobody asked for, as an instrument that talks on its own (a boot loader after
+    // power-on).
+    void sendUnprompted(const QByteArray& bytes);
+
     // Closes the line as a pulled plug would: the program's port sees a hang-up. The symbolic
     // link stays so that start() with the same link can plug in again.
     void unplug();

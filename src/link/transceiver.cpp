@@ -95,9 +95,12 @@ bool Transceiver::receiveAnswer(QByteArrayView code, int timeoutMs)
 
 void Transceiver::onReadyRead()
 {
+    // Read even between exchanges: what arrives then is no answer and is dropped here, so the
+    // capped read buffer never fills up and stops the port from reading.
+    const QByteArray chunk = port_.readAll();
     if (!receiving_)
         return;
-    collector_.feed(port_.readAll());
+    collector_.feed(chunk);
     if (collector_.isComplete())
         wait_.wake();
 }

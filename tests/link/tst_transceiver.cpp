@@ -8,7 +8,6 @@
 #include <QTest>
 #include <QTimer>
 
-
 namespace {
 // Short attempt time-outs where a test only needs the attempts to fail.
 constexpr Transceiver::Timing Quick{100, 100};
@@ -145,6 +144,20 @@ private slots:
         QVERIFY(line.link().sendTelegram("TB", 0, 0));
         QVERIFY(!nested);
         QCOMPARE(line.takeRequests(), QStringList{":TB0000AA"});
+    }
+
+    void chatterBetweenExchangesDoesNotBlockTheNextAnswer()
+    {
+        SimulatedInstrument line;
+        QVERIFY(line.start());
+        // An instrument that talks on its own (a boot loader after power-on does): far more than
+        // the port's read buffer holds.
+        for (int i = 0; i < 20; ++i) {
+            line.simulator.sendUnprompted(QByteArray(1000, '2'));
+            QTest::qWait(5);
+        }
+        QTest::qWait(50);
+        QVERIFY(line.link().sendTelegram("TB", 0, 0));
     }
 
     void demoModeSendsNothing()
