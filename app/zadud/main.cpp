@@ -2,6 +2,7 @@
 #include "platform/qt_prompter.h"
 #include "shell/app_context.h"
 #include "shell/main_window.h"
+#include "shell/program_icon.h"
 
 #include <QApplication>
 #include <QFileInfo>
@@ -12,6 +13,8 @@ int main(int argc, char* argv[])
     // The settings carry the executable's name, so a renamed copy keeps settings of its own.
     const QString name = QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName();
     QCoreApplication::setApplicationName(name);
+    QApplication::setWindowIcon(programIcon());
+    QGuiApplication::setDesktopFileName(QStringLiteral("zadud"));
 
     QtPrompter prompter;
     SystemClock clock;
