@@ -2,10 +2,10 @@
 # Installs what building, testing and running need, from Debian's packages, when it is missing.
 set -euo pipefail
 
-packages=(cmake ninja-build g++ qt6-base-dev qt6-serialport-dev libgl-dev)
+packages=(cmake ninja-build g++ qt6-base-dev qt6-serialport-dev libgl-dev fonts-dejavu-core)
 if [ "${1:-}" = "--run" ]; then
     # To show the program on a machine without a display.
-    packages+=(xvfb xauth fonts-dejavu-core)
+    packages+=(xvfb xauth)
 fi
 
 missing=()
