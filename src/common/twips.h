@@ -7,3 +7,8 @@ inline int twipsToPixels(int twips, double dotsPerInch)
 {
     return qRound(twips * dotsPerInch / 1440.0);
 }
+
+inline int pixelsToTwips(int pixels, double dotsPerInch)
+{
+    return qRound(pixels * 1440.0 / dotsPerInch);
+}

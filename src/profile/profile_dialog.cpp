@@ -1,6 +1,7 @@
 #include "profile/profile_dialog.h"
 
 #include "common/twips.h"
+#include "platform/screen_dpi.h"
 
 #include "profile/location_chooser.h"
 
@@ -8,7 +9,6 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QScreen>
 
 ProfileDialog::ProfileDialog(const ProfileDialogContext& context, int offsetTwips, QWidget* parent)
     : QDialog(parent), context_(context), offsetTwips_(offsetTwips)
@@ -69,8 +69,7 @@ void ProfileDialog::reject()
 
 void ProfileDialog::showEvent(QShowEvent* event)
 {
-    const QScreen* shown = screen();
-    const double dpi = shown ? shown->logicalDotsPerInch() : 96.0;
+    const double dpi = screenDotsPerInch(this);
     move(twipsToPixels(context_.mainOriginTwips.x() + offsetTwips_, dpi),
          twipsToPixels(context_.mainOriginTwips.y() + offsetTwips_, dpi));
     QDialog::showEvent(event);

@@ -2,13 +2,12 @@
 
 #include "common/language.h"
 #include "common/twips.h"
+#include "platform/screen_dpi.h"
 
-#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QScreen>
 
 #include <algorithm>
 
@@ -50,8 +49,7 @@ ListEditorDialog::ListEditorDialog(const QString& objectName, const QString& tit
     layout->addLayout(fields_);
     layout->addLayout(buttons);
 
-    const QScreen* screen = parent ? parent->screen() : QGuiApplication::primaryScreen();
-    const double dpi = screen ? screen->logicalDotsPerInch() : 96.0;
+    const double dpi = screenDotsPerInch(parent);
     move(twipsToPixels(mainOriginTwips.x() + OffsetFromMainTwips, dpi),
          twipsToPixels(mainOriginTwips.y() + OffsetFromMainTwips, dpi));
 }

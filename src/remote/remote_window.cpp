@@ -2,6 +2,7 @@
 
 #include "common/program_state.h"
 #include "common/twips.h"
+#include "platform/screen_dpi.h"
 #include "platform/settings_store.h"
 #include "remote/list_columns.h"
 #include "remote/list_view_setup.h"
@@ -9,13 +10,11 @@
 
 #include <QCheckBox>
 #include <QCloseEvent>
-#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPushButton>
-#include <QScreen>
 #include <QTimer>
 #include <QTreeView>
 
@@ -67,8 +66,7 @@ RemoteWindow::~RemoteWindow() = default;
 
 double RemoteWindow::dotsPerInch() const
 {
-    const QScreen* shown = screen() ? screen() : QGuiApplication::primaryScreen();
-    return shown ? shown->logicalDotsPerInch() : 96.0;
+    return screenDotsPerInch(this);
 }
 
 int RemoteWindow::px(int twips) const
@@ -145,8 +143,8 @@ void RemoteWindow::resizeEvent(QResizeEvent* event)
     settingsArea_->setGeometry(0, menuHeight, listsLeft, height() - menuHeight);
 
     // The lists grow with the window; a window too small for them leaves them as they were.
-    const int widthTwips = qRound(width() * 1440.0 / dotsPerInch());
-    const int heightTwips = qRound(height() * 1440.0 / dotsPerInch());
+    const int widthTwips = pixelsToTwips(width(), dotsPerInch());
+    const int heightTwips = pixelsToTwips(height(), dotsPerInch());
     int listWidth = lsvMeasurements_->width();
     if (widthTwips > ListWidthAllowanceTwips)
         listWidth = px(widthTwips - ListWidthAllowanceTwips);

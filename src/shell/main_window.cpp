@@ -1,8 +1,10 @@
 #include "shell/main_window.h"
 
+#include "common/twips.h"
 #include "firmware/flash_window.h"
 #include "link/link_test.h"
 #include "platform/prompter.h"
+#include "platform/screen_dpi.h"
 #include "remote/remote_window.h"
 #include "shell/app_context.h"
 #include "shell/main_picture.h"
@@ -71,8 +73,7 @@ void MainWindow::applyTexts(const MainTexts& texts)
 
 double MainWindow::dotsPerInch() const
 {
-    const QScreen* shown = screen() ? screen() : QGuiApplication::primaryScreen();
-    return shown ? shown->logicalDotsPerInch() : 96.0;
+    return screenDotsPerInch(this);
 }
 
 QSize MainWindow::screenTwips() const
@@ -80,18 +81,15 @@ QSize MainWindow::screenTwips() const
     const QScreen* shown = screen() ? screen() : QGuiApplication::primaryScreen();
     const QSize pixels = shown ? shown->geometry().size() : QSize(1024, 768);
     const double dpi = dotsPerInch();
-    return {window_geometry::pixelsToTwips(pixels.width(), dpi),
-            window_geometry::pixelsToTwips(pixels.height(), dpi)};
+    return {pixelsToTwips(pixels.width(), dpi), pixelsToTwips(pixels.height(), dpi)};
 }
 
 QRect MainWindow::geometryTwips() const
 {
     const double dpi = dotsPerInch();
     const QRect frame = frameGeometry();
-    return {window_geometry::pixelsToTwips(frame.x(), dpi),
-            window_geometry::pixelsToTwips(frame.y(), dpi),
-            window_geometry::pixelsToTwips(width(), dpi),
-            window_geometry::pixelsToTwips(height(), dpi)};
+    return {pixelsToTwips(frame.x(), dpi), pixelsToTwips(frame.y(), dpi),
+            pixelsToTwips(width(), dpi), pixelsToTwips(height(), dpi)};
 }
 
 void MainWindow::startUp()
@@ -99,10 +97,8 @@ void MainWindow::startUp()
     const QRect twips = window_geometry::loadAndCorrect(context_.settings, screenTwips());
     context_.state.mainOriginTwips = twips.topLeft();
     const double dpi = dotsPerInch();
-    move(window_geometry::twipsToPixels(twips.x(), dpi),
-         window_geometry::twipsToPixels(twips.y(), dpi));
-    resize(window_geometry::twipsToPixels(twips.width(), dpi),
-           window_geometry::twipsToPixels(twips.height(), dpi));
+    move(twipsToPixels(twips.x(), dpi), twipsToPixels(twips.y(), dpi));
+    resize(twipsToPixels(twips.width(), dpi), twipsToPixels(twips.height(), dpi));
 
     startup::loadProgramSettings(context_.settings, context_.state);
     applyTexts(MainTexts::atStartUp(context_.state.language));

@@ -1,6 +1,5 @@
 #include "shell/window_geometry.h"
 
-#include "common/twips.h"
 #include "platform/settings_store.h"
 
 #include <QtMath>
@@ -42,16 +41,6 @@ int correctedExtent(int extent, int minimum, int screenExtent)
     return extent;
 }
 } // namespace
-
-int twipsToPixels(int twips, double dotsPerInch)
-{
-    return ::twipsToPixels(twips, dotsPerInch);
-}
-
-int pixelsToTwips(int pixels, double dotsPerInch)
-{
-    return qRound(pixels * 1440.0 / dotsPerInch);
-}
 
 QRect loadAndCorrect(SettingsStore& settings, QSize screen)
 {

@@ -11,9 +11,6 @@ namespace window_geometry {
 inline constexpr int MinimumWidth = 12500;
 inline constexpr int MinimumHeight = 10000;
 
-int twipsToPixels(int twips, double dotsPerInch);
-int pixelsToTwips(int pixels, double dotsPerInch);
-
 // Reads section "Position" and corrects it for this screen: off-screen corners move to 0, the
 // size is kept between the minimum and 95 % of the screen. Every corrected value is written back
 // at once. Nothing stored yet: 0, 0, 12500 x 10000, and nothing is written.

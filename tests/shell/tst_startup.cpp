@@ -1,3 +1,4 @@
+#include "common/twips.h"
 #include "fake_serial_port.h"
 #include "platform/clock.h"
 #include "scripted_prompter.h"
@@ -54,8 +55,8 @@ private slots:
         QCOMPARE(window.windowTitle(), QStringLiteral("VAZEDA Win"));
         QVERIFY(window.findChild<QLabel*>("Img_Haupt"));
         const double dpi = window.dotsPerInch();
-        QCOMPARE(window.width(), window_geometry::twipsToPixels(12500, dpi));
-        QCOMPARE(window.height(), window_geometry::twipsToPixels(10000, dpi));
+        QCOMPARE(window.width(), twipsToPixels(12500, dpi));
+        QCOMPARE(window.height(), twipsToPixels(10000, dpi));
         QCOMPARE(start.port->openAttempts, QList<int>{1});
         QCOMPARE(start.context->state.language, 1);
         QCOMPARE(window.findChild<QAction*>("Mnu_Fernsteuerung")->text(),
@@ -203,9 +204,9 @@ private slots:
         QVERIFY(!window.isVisible());
         const double dpi = window.dotsPerInch();
         QCOMPARE(start.stored("Position", "Breite"),
-                 QString::number(window_geometry::pixelsToTwips(window.width(), dpi)));
+                 QString::number(pixelsToTwips(window.width(), dpi)));
         QCOMPARE(start.stored("Position", "X"),
-                 QString::number(window_geometry::pixelsToTwips(window.frameGeometry().x(), dpi)));
+                 QString::number(pixelsToTwips(window.frameGeometry().x(), dpi)));
         QCOMPARE(start.stored("Optionen", "COMMPORT"), QStringLiteral("3"));
         QCOMPARE(start.stored("Optionen", "Sprache"), QStringLiteral("2"));
     }
