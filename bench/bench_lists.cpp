@@ -2,7 +2,7 @@
 // add them) and once at the end (as a profile loads), and prints each time next to the same
 // rows put into a plain QList, the floor no list model can beat.
 #include "common/language.h"
-#include "remote/profile_lists.h"
+#include "profile/profile_lists.h"
 
 #include <QElapsedTimer>
 #include <QTextStream>

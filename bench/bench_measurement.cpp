@@ -4,9 +4,9 @@
 #include "link/transceiver.h"
 #include "platform/clock.h"
 #include "process_cpu.h"
-#include "remote/measurement_cycle.h"
+#include "measurement/measurement_cycle.h"
 #include "scripted_prompter.h"
-#include "shell/app_context.h"
+#include "context/app_context.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

@@ -1,6 +1,6 @@
 #include "platform/clock.h"
 #include "platform/qt_prompter.h"
-#include "shell/app_context.h"
+#include "context/app_context.h"
 #include "shell/main_window.h"
 #include "shell/program_icon.h"
 

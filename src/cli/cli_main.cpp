@@ -5,8 +5,8 @@
 #include "cli/console_prompter.h"
 #include "cli/exit_codes.h"
 #include "platform/clock.h"
-#include "shell/app_context.h"
-#include "shell/startup.h"
+#include "context/app_context.h"
+#include "context/startup.h"
 
 namespace {
 // The program's own settings, whatever this executable is called.

@@ -1,7 +1,7 @@
 #include "cli/cli_session.h"
 
 #include "platform/qt_serial_port.h"
-#include "shell/app_context.h"
+#include "context/app_context.h"
 
 bool CliSession::openLink(const GlobalOptions& options)
 {

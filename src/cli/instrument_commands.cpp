@@ -7,12 +7,12 @@
 #include "firmware/image_names.h"
 #include "link/link_test.h"
 #include "profile/profile_files.h"
-#include "remote/demo_simulation.h"
-#include "remote/instrument_settings.h"
-#include "remote/instrument_words.h"
-#include "remote/measurement_cycle.h"
-#include "remote/settings_rules.h"
-#include "shell/app_context.h"
+#include "measurement/demo_simulation.h"
+#include "session/instrument_settings.h"
+#include "link/instrument_words.h"
+#include "measurement/measurement_cycle.h"
+#include "session/settings_rules.h"
+#include "context/app_context.h"
 
 #include <QElapsedTimer>
 #include <QFileInfo>
@@ -177,11 +177,11 @@ int setClampSensitivity(CliSession& session, const CommandArguments& arguments)
 
 QString rampPhase(int status)
 {
-    if (status & 0x10)
+    if (status & status::Rising)
         return QStringLiteral("rising");
-    if (status & 0x20)
+    if (status & status::Holding)
         return QStringLiteral("holding");
-    if (status & 0x80)
+    if (status & status::Falling)
         return QStringLiteral("falling");
     return QStringLiteral("waiting");
 }

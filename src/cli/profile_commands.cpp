@@ -7,7 +7,7 @@
 #include "profile/object_id.h"
 #include "profile/profile_files.h"
 #include "profile/profile_location.h"
-#include "shell/app_context.h"
+#include "context/app_context.h"
 
 #include <QDir>
 #include <QFileInfo>

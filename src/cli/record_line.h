@@ -1,6 +1,6 @@
 #pragma once
 
-#include "remote/measurement_record.h"
+#include "measurement/measurement_record.h"
 
 // A Measurement record as one line: its nineteen fields separated by ";".
 inline QString recordLine(const MeasurementRecord& record)

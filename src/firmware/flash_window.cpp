@@ -1,9 +1,9 @@
 #include "firmware/flash_window.h"
 
 #include "common/language.h"
-#include "common/program_state.h"
+#include "state/program_state.h"
 #include "firmware/image_names.h"
-#include "shell/app_context.h"
+#include "context/app_context.h"
 
 #include <QDialogButtonBox>
 #include <QLabel>

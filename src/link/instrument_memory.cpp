@@ -1,6 +1,6 @@
 #include "link/instrument_memory.h"
 
-#include "common/program_state.h"
+#include "state/program_state.h"
 #include "link/transceiver.h"
 #include "platform/settings_store.h"
 

@@ -1,6 +1,6 @@
 #include "link/transceiver.h"
 
-#include "common/program_state.h"
+#include "state/program_state.h"
 #include "link/link_texts.h"
 #include "link/telegram.h"
 #include "platform/prompter.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "remote/measurement_record.h"
+#include "measurement/measurement_record.h"
 
 #include <QList>
 #include <QString>

@@ -3,8 +3,8 @@
 
 #include "common/display_format.h"
 #include "link/entry_values.h"
-#include "remote/demo_simulation.h"
-#include "shell/app_context.h"
+#include "measurement/demo_simulation.h"
+#include "context/app_context.h"
 
 #include <QLineEdit>
 

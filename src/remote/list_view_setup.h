@@ -1,6 +1,6 @@
 #pragma once
 
-#include "remote/list_columns.h"
+#include "profile/list_columns.h"
 
 class QTableView;
 class QTreeView;

@@ -2,9 +2,9 @@
 #include "remote/remote_window.h"
 
 #include "common/display_format.h"
-#include "remote/instrument_words.h"
+#include "link/instrument_words.h"
 #include "remote/lamp.h"
-#include "shell/app_context.h"
+#include "context/app_context.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -50,12 +50,12 @@ void RemoteWindow::showStatus(int statusWord)
     const auto set = [statusWord](Lamp* lamp, int bit, const QColor& on, const QColor& off) {
         lamp->setColor((statusWord & bit) ? on : off);
     };
-    set(shpUOhm_, 0x02, Lamp::Green, Lamp::DarkGreen);
-    set(shpMOhm_, 0x04, Lamp::Green, Lamp::DarkGreen);
-    set(shpLed1_, 0x10, Lamp::Green, Lamp::DarkGreen);
-    set(shpLed2_, 0x20, Lamp::Green, Lamp::DarkGreen);
-    set(shpLed3_, 0x80, Lamp::Green, Lamp::DarkGreen);
-    set(shpIset_, 0x40, Lamp::Red, Lamp::DarkRed);
+    set(shpUOhm_, status::MicroohmRange, Lamp::Green, Lamp::DarkGreen);
+    set(shpMOhm_, status::MilliohmRange, Lamp::Green, Lamp::DarkGreen);
+    set(shpLed1_, status::Rising, Lamp::Green, Lamp::DarkGreen);
+    set(shpLed2_, status::Holding, Lamp::Green, Lamp::DarkGreen);
+    set(shpLed3_, status::Falling, Lamp::Green, Lamp::DarkGreen);
+    set(shpIset_, status::CurrentOff, Lamp::Red, Lamp::DarkRed);
 }
 
 void RemoteWindow::showActiveLamp(bool on)

@@ -1,12 +1,12 @@
 // The two list views of the remote window and their editors.
 #include "remote/remote_window.h"
 
-#include "common/program_state.h"
+#include "state/program_state.h"
 #include "remote/comment_edit_dialog.h"
-#include "remote/list_columns.h"
+#include "profile/list_columns.h"
 #include "remote/list_view_setup.h"
 #include "remote/measurement_edit_dialog.h"
-#include "shell/app_context.h"
+#include "context/app_context.h"
 
 #include <QKeyEvent>
 #include <QLabel>

@@ -1,14 +1,14 @@
 // The remote window's profile commands: new, open, save, and the save question on closing.
 #include "remote/remote_window.h"
 
-#include "common/program_state.h"
+#include "state/program_state.h"
 #include "profile/new_object_dialog.h"
 #include "profile/open_profile_dialog.h"
 #include "profile/profile_dialog_context.h"
 #include "profile/profile_files.h"
 #include "profile/profile_messages.h"
 #include "profile/profile_saving.h"
-#include "shell/app_context.h"
+#include "context/app_context.h"
 
 #include <QAction>
 #include <QDir>

@@ -1,10 +1,10 @@
 // Building the remote window's controls and setting their texts.
 #include "remote/remote_window.h"
 
-#include "common/program_state.h"
+#include "state/program_state.h"
 #include "common/twips.h"
 #include "remote/lamp.h"
-#include "shell/app_context.h"
+#include "context/app_context.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -120,7 +120,7 @@ QWidget* RemoteWindow::buildOptionsPanel()
     chkClamp_ = named(new QCheckBox, "Chk_Clamp");
     const std::pair<QCheckBox*, int> optionBoxes[] = {
         {chkDauerbetrieb_, 0x0001}, {chk12h_, 0x0002},      {chkUs_, 0x0004},
-        {chkPiepser_, 0x0008},      {chkTempComp_, 0x0100}, {chkDruckErweitert_, 0x0200}};
+        {chkPiepser_, option::Buzzer}, {chkTempComp_, option::TemperatureCompensation}, {chkDruckErweitert_, option::PrintAll}};
     int row = 1;
     int column = 0;
     for (auto [box, bit] : optionBoxes) {

@@ -1,12 +1,12 @@
 #include "remote/remote_window.h"
 
-#include "common/program_state.h"
+#include "state/program_state.h"
 #include "common/twips.h"
 #include "platform/screen_dpi.h"
 #include "platform/settings_store.h"
-#include "remote/list_columns.h"
+#include "profile/list_columns.h"
 #include "remote/list_view_setup.h"
-#include "shell/app_context.h"
+#include "context/app_context.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>

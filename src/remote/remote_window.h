@@ -2,9 +2,9 @@
 
 #include "profile/profile_location.h"
 #include "profile/profile_saving.h"
-#include "remote/instrument_settings.h"
-#include "remote/measurement_cycle.h"
-#include "remote/profile_lists.h"
+#include "session/instrument_settings.h"
+#include "measurement/measurement_cycle.h"
+#include "profile/profile_lists.h"
 #include "remote/remote_texts.h"
 
 #include <QDialog>

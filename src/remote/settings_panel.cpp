@@ -3,11 +3,11 @@
 #include "remote/remote_window.h"
 
 #include "common/display_format.h"
-#include "common/program_state.h"
+#include "state/program_state.h"
 #include "link/instrument_memory.h"
-#include "remote/instrument_words.h"
-#include "remote/settings_rules.h"
-#include "shell/app_context.h"
+#include "link/instrument_words.h"
+#include "session/settings_rules.h"
+#include "context/app_context.h"
 
 #include <QAction>
 #include <QApplication>

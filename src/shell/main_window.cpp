@@ -6,9 +6,9 @@
 #include "platform/prompter.h"
 #include "platform/screen_dpi.h"
 #include "remote/remote_window.h"
-#include "shell/app_context.h"
+#include "context/app_context.h"
 #include "shell/main_picture.h"
-#include "shell/startup.h"
+#include "context/startup.h"
 #include "shell/window_geometry.h"
 
 #include <QApplication>

@@ -4,7 +4,7 @@
 #include "remote/comment_edit_dialog.h"
 #include "remote/list_view_setup.h"
 #include "remote/measurement_edit_dialog.h"
-#include "remote/profile_lists.h"
+#include "profile/profile_lists.h"
 
 #include <QApplication>
 #include <QHeaderView>

@@ -2,7 +2,7 @@
 #include "fake_serial_port.h"
 #include "platform/clock.h"
 #include "scripted_prompter.h"
-#include "shell/app_context.h"
+#include "context/app_context.h"
 #include "shell/main_window.h"
 #include "shell/window_geometry.h"
 #include "temp_settings.h"

@@ -2,7 +2,7 @@
 
 #include "platform/clock.h"
 #include "scripted_prompter.h"
-#include "shell/app_context.h"
+#include "context/app_context.h"
 #include "simulator.h"
 #include "temp_settings.h"
 

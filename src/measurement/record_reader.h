@@ -1,0 +1,57 @@
+#pragma once
+
+#include "measurement/measurement_record.h"
+#include "measurement/record_decoder.h"
+
+#include <QLocale>
+
+class InstrumentMemory;
+class SettingsStore;
+class Transceiver;
+
+// Reads a stored measurement and decodes it: the slot's four words from the instrument memory,
+// and for the measurement that has just finished also the extra words, the temperature and the
+// three voltages. In demo mode it reads the simulated records of the local mirror instead.
+//
+// Failed reads are not detected: like the instrument link, the decoder then works on whatever
+// the last answer held, and the valid flag tells whether the slot looked like a measurement.
+class RecordReader {
+public:
+    // What the window knows that decoding depends on.
+    struct Settings {
+        int optionWord = 0; // 12-hour time and month-first date
+        bool demo = false;
+        int demoCurrent = 0;             // set current of a demo measurement
+        double demoClampSensitivity = 0; // mV/A as the window shows it
+    };
+
+    RecordReader(Transceiver& link, InstrumentMemory& memory, SettingsStore& settings)
+        : link_(link), memory_(memory), settings_(settings)
+    {
+    }
+
+    // The newest record, with its extras (fields refreshed in extras()).
+    DecodedRecord readJustFinished(const Settings& settings, const QLocale& locale = QLocale());
+    // Slot 0..99 of the instrument (or simulated record n in demo mode); extras() stay as they
+    // were after the last just-finished measurement.
+    DecodedRecord readSlot(int slot, const Settings& settings, const QLocale& locale = QLocale());
+
+    const JustFinishedExtras& extras() const { return extras_; }
+    int lastSlot() const { return lastSlot_; }
+
+    // A 32-bit voltage from its high and low halves ("B1" then "B0", for example).
+    qint32 readVoltage(const char* highCode, const char* lowCode);
+
+private:
+    int readWord(int address);
+    DecodedRecord decodeInstrumentSlot(int slot, bool justFinished, const Settings& settings,
+                                       const QLocale& locale);
+    DecodedRecord decodeSimulated(int record, const Settings& settings, const QLocale& locale);
+    void readExtras();
+
+    Transceiver& link_;
+    InstrumentMemory& memory_;
+    SettingsStore& settings_;
+    JustFinishedExtras extras_;
+    int lastSlot_ = 0;
+};

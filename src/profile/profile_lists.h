@@ -1,0 +1,83 @@
+#pragma once
+
+#include "profile/comment_list_model.h"
+#include "profile/measurement_list_model.h"
+
+#include <QObject>
+
+#include <functional>
+
+class Prompter;
+class QItemSelectionModel;
+
+// The open profile as the remote window holds it: the measurement list, the comment list and
+// the values that say how far each list is filled and whether it differs from the saved files.
+//
+// Rows are addressed 1-based, as the window counts them. The comment list ends in an empty row
+// (the place where a new comment is typed) while a profile is open; CommentCount counts it.
+class ProfileLists final : public QObject {
+    Q_OBJECT
+    Q_PROPERTY(bool dataChanged READ dataChanged NOTIFY dataChangedChanged)
+public:
+    // Shows a comment text for editing; true when the person saved, with the new text in text.
+    using CommentEditor = std::function<bool(QString& text)>;
+    // The same for a measurement's measuring point and comment.
+    using MeasurementEditor = std::function<bool(QString& measuringPoint, QString& comment)>;
+
+    explicit ProfileLists(int language, QObject* parent = nullptr);
+
+    // For the list views; the rows change only through the operations below.
+    QAbstractItemModel* measurementModel() { return &measurements_; }
+    QAbstractItemModel* commentModel() { return &comments_; }
+
+    int nextMeasurementIndex() const { return int(measurements_.rows().size()) + 1; }
+    int commentCount() const { return commentCount_; }
+    int selectedComment() const { return selectedComment_; }
+    int selectedMeasurement() const { return selectedMeasurement_; }
+    bool dataChanged() const { return dataChanged_; }
+
+    // A finished measurement or a row read from the instrument: goes on top, marks the data
+    // changed (a readout broken off half-way is offered for saving as well).
+    void insertMeasurement(const MeasurementRecord& record);
+    // A profile just read from its files: replaces both lists, numbers the comments from 1 and
+    // adds the empty row after them. Leaves DataChanged alone.
+    void loadProfile(const QStringList& commentLines, QList<MeasurementRecord> records);
+    // No profile: both lists empty, CommentCount 0.
+    void clear();
+
+    // What the profile files hold: the comment rows before the last counted one, and every
+    // measurement row, top first.
+    QStringList commentLines() const;
+    const QList<MeasurementRecord>& measurementRecords() const { return measurements_.rows(); }
+    const QList<CommentRow>& commentRows() const { return comments_.rows(); }
+
+    void markDataChanged() { setDataChanged(true); }
+    // After the comment and measured-values files were written.
+    void markSaved() { setDataChanged(false); }
+
+    // Event handlers of the two lists; selectedRows are the selected rows, 1-based.
+    void commentClicked(const QList<int>& selectedRows);
+    void commentDoubleClicked(const QList<int>& selectedRows, const CommentEditor& edit);
+    void commentKeyPressed(int qtKey, const QList<int>& selectedRows, Prompter& prompter);
+    void measurementDoubleClicked(const QList<int>& selectedRows, const MeasurementEditor& edit);
+    void measurementKeyPressed(int qtKey, const QList<int>& selectedRows, Prompter& prompter);
+
+signals:
+    void dataChangedChanged(bool dataChanged);
+
+private:
+    void setDataChanged(bool changed);
+    void addEmptyCommentRow();
+    bool confirmDeletion(Prompter& prompter) const;
+
+    int language_;
+    MeasurementListModel measurements_;
+    CommentListModel comments_;
+    int commentCount_ = 1;
+    int selectedComment_ = 0;
+    int selectedMeasurement_ = 0;
+    bool dataChanged_ = false;
+};
+
+// The selected rows of a list view, 1-based and in ascending order.
+QList<int> selectedRowNumbers(const QItemSelectionModel* selection);
