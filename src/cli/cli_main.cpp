@@ -14,12 +14,12 @@ const QString ProgramName = QStringLiteral("zadud");
 } // namespace
 
 int runCli(const QStringList& arguments, QTextStream& out, QTextStream& errors, bool showProgress,
-           const QString& settingsFile)
+           const CliEnvironment& environment)
 {
     QString error;
     const std::optional<CommandLine> line = parseCommandLine(arguments, error);
     if (!line) {
-        errors << "zadud-cli: " << error << "\n" << usageText();
+        errors << "zadud-cli: " << error << "; see zadud-cli --help" << Qt::endl;
         return exit_code::Usage;
     }
     if (line->global.help) {
@@ -28,7 +28,8 @@ int runCli(const QStringList& arguments, QTextStream& out, QTextStream& errors, 
     }
     const Command* command = findCommand(line->command);
     if (!command) {
-        errors << "zadud-cli: unknown command " << line->command << "\n" << usageText();
+        errors << "zadud-cli: unknown command " << line->command << "; see zadud-cli --help"
+               << Qt::endl;
         return exit_code::Usage;
     }
     const CommandArguments commandArguments(line->arguments, command->valueOptions, command->flags);
@@ -39,21 +40,32 @@ int runCli(const QStringList& arguments, QTextStream& out, QTextStream& errors, 
                << (commandArguments.isValid()
                        ? QStringLiteral("usage: zadud-cli ") + command->synopsis
                        : commandArguments.error())
-               << Qt::endl;
+               << "; see zadud-cli --help" << Qt::endl;
         return exit_code::Usage;
+    }
+    // Bad values are found before the port is opened.
+    if (command->check) {
+        if (const QString problem = command->check(commandArguments); !problem.isEmpty()) {
+            errors << "zadud-cli: " << problem << "; see zadud-cli --help" << Qt::endl;
+            return exit_code::Usage;
+        }
     }
 
     ConsolePrompter prompter(errors);
     SystemClock clock;
-    AppContext app(settingsFile.isEmpty() ? SettingsStore(ProgramName)
-                                          : SettingsStore::atFile(settingsFile),
+    AppContext app(environment.settingsFile.isEmpty()
+                       ? SettingsStore(ProgramName)
+                       : SettingsStore::atFile(environment.settingsFile),
                    prompter, clock);
+    if (environment.linkTiming)
+        app.transceiver.setTiming(*environment.linkTiming);
     startup::loadProgramSettings(app.settings, app.state);
     if (line->global.language != 0)
         app.state.language = line->global.language;
     app.state.demoActive = line->global.demo;
 
     CliSession session(app, out, errors, showProgress);
+    session.timerScale = environment.timerScale;
     if (command->needsLink && !session.openLink(line->global))
         return exit_code::NoAnswer;
     const int status = command->run(session, commandArguments);

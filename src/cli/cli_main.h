@@ -1,5 +1,7 @@
 #pragma once
 
+#include "cli/cli_environment.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -7,6 +9,6 @@ class QTextStream;
 
 // zadud-cli as a function: arguments without the program name; output and errors go to the
 // given streams. Returns the exit status. Runs inside an existing QCoreApplication.
-// settingsFile: the program's own settings store when empty, else this INI file (tests).
+// The environment names the settings file and the timing (tests).
 int runCli(const QStringList& arguments, QTextStream& out, QTextStream& errors, bool showProgress,
-           const QString& settingsFile = {});
+           const CliEnvironment& environment = {});

@@ -29,6 +29,7 @@ public:
     QTextStream& out;
     QTextStream& errors;
     const bool showProgress;
+    double timerScale = 1.0; // the measurement's intervals (tests shorten them)
 
 private:
     bool progressShown_ = false;

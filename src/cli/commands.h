@@ -19,6 +19,8 @@ struct Command {
     QSet<QString> flags;
     bool needsLink = true; // opens the serial port (or runs in demo mode)
     std::function<int(CliSession&, const CommandArguments&)> run;
+    // Checks the arguments before the port is opened: the problem, or empty when they are fine.
+    std::function<QString(const CommandArguments&)> check = {};
 };
 
 const QList<Command>& commandTable();
@@ -27,4 +29,5 @@ QString usageText();
 
 // The commands, by the part of the program they drive.
 QList<Command> instrumentCommands();
+QList<Command> measureCommands();
 QList<Command> profileCommands();

@@ -24,3 +24,10 @@ inline QString pickText(int language, QString german, QString english)
 {
     return pickText(language, std::move(german), std::move(english), QString());
 }
+
+// A message box's text: German for German, English for every other language, so a box that
+// tells or asks something is never blank.
+inline QString pickMessage(int language, QString german, QString english)
+{
+    return language == language::German ? std::move(german) : std::move(english);
+}

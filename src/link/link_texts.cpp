@@ -13,3 +13,8 @@ LinkTexts LinkTexts::forLanguage(int language)
             QStringLiteral("Error communication !"), QStringLiteral("Error timeout communication")};
     return {};
 }
+
+QString LinkTexts::noCommunicationBox(int language)
+{
+    return forLanguage(language == 1 ? 1 : 2).noCommunication;
+}

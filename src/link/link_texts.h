@@ -2,7 +2,8 @@
 
 #include <QString>
 
-// The instrument link's messages in the program's language (empty for languages without texts).
+// The instrument link's texts in the program's language. The failure reasons are empty for
+// languages without texts; the message box falls back to English so it is never blank.
 struct LinkTexts {
     QString noCommunication;
     QString corruptAnswer;
@@ -10,4 +11,6 @@ struct LinkTexts {
     QString timeout;
 
     static LinkTexts forLanguage(int language);
+    // The no-communication box's text in a language that has one (English for 3 and 4).
+    static QString noCommunicationBox(int language);
 };

@@ -44,11 +44,17 @@ bool Transceiver::sendTelegram(QByteArrayView code, qint32 value, qint32 demoVal
         telegram::attemptTimeoutMs(code) == 2500 ? timing_.startKeyMs : timing_.normalMs;
 
     bool acknowledged = false;
+    // The box is for an instrument that answers but never acknowledges; a silent or lost one
+    // ends without it. Decided by this flag, not by the failure text, which is empty for the
+    // languages without texts.
+    bool everyAttemptAnswered = true;
+    failureTold_ = false;
     for (int attempt = 1; attempt <= Attempts && !acknowledged; ++attempt) {
         QByteArray lastLine;
         if (!port_.reopenIfLost()) {
             // No device to talk to: the attempt fails like a silent instrument, without waiting.
             linkMessage_ = texts.timeout;
+            everyAttemptAnswered = false;
             continue;
         }
         port_.write(request);
@@ -61,20 +67,26 @@ bool Transceiver::sendTelegram(QByteArrayView code, qint32 value, qint32 demoVal
                 if (!answer.valid) {
                     lastLine.clear();
                     linkMessage_ = texts.corruptAnswer;
+                    everyAttemptAnswered = false;
                 }
             }
         } else {
             linkMessage_ = texts.timeout;
+            everyAttemptAnswered = false;
         }
-        if (lastLine == telegram::ErrorLine)
+        if (lastLine == telegram::ErrorLine) {
             linkMessage_ = texts.corruptAnswer;
+            everyAttemptAnswered = false;
+        }
         acknowledged = lastLine == telegram::AcknowledgeLine;
     }
 
-    if (!acknowledged && linkMessage_.isEmpty()) {
+    if (!acknowledged && everyAttemptAnswered) {
         // Every attempt brought a complete answer, yet none ended in a known line.
-        prompter_.tell(texts.noCommunication, texts.noCommunication);
+        const QString box = LinkTexts::noCommunicationBox(state_.language);
+        prompter_.tell(box, box);
         linkMessage_ = texts.communicationError;
+        failureTold_ = true;
     }
     exchanging_ = false;
     return acknowledged;

@@ -44,6 +44,8 @@ public:
     // Memory reads answered from the local mirror report their value here too.
     void setReceivedValue(qint32 value) { receivedValue_ = value; }
     QString linkMessage() const { return linkMessage_; }
+    // The last failed exchange ended with the no-communication box: the user has been told.
+    bool failureWasTold() const { return failureTold_; }
     bool isExchanging() const { return exchanging_; }
 
     ProgramState& state() { return state_; }
@@ -69,5 +71,6 @@ private:
     qint32 receivedValue_ = 0;
     QString linkMessage_;
     bool exchanging_ = false;
+    bool failureTold_ = false;
     bool receiving_ = false;
 };

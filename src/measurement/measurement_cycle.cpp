@@ -34,22 +34,32 @@ int MeasurementCycle::singleRunMs(const std::array<int, 3>& rampTimes)
     return int(std::clamp<qint64>(sum, TailMs, LongestRunMs));
 }
 
-void MeasurementCycle::run(const Run& run)
+MeasurementCycle::Result MeasurementCycle::run(const Run& run)
 {
     running_ = true;
-    link_.sendTelegram("A0", 0, 0);
-    setActiveLamp(true);
-    measureTimer_.clearFlag();
-    if (run.optionWord & option::Continuous)
-        runContinuous(run);
-    else
-        runSingle(run);
+    stopRequested_ = false; // a stop meant for an earlier run must not end this one
+    abandoned_ = false;
+    Result result = Result::Failed;
+    if (link_.sendTelegram("A0", 0, 0)) {
+        setActiveLamp(true);
+        measureTimer_.clearFlag();
+        result = (run.optionWord & option::Continuous) ? runContinuous(run) : runSingle(run);
+    }
+    updateTimer_.stop();
+    measureTimer_.stop();
     setActiveLamp(false);
     running_ = false;
+    stopRequested_ = false;
     emit runEnded();
+    return result;
 }
 
-void MeasurementCycle::runSingle(const Run& run)
+bool MeasurementCycle::ending() const
+{
+    return abandoned_ || wait_.isAbandoned();
+}
+
+MeasurementCycle::Result MeasurementCycle::runSingle(const Run& run)
 {
     measureTimer_.setInterval(scaled(singleRunMs(run.rampTimes)));
     measureTimer_.restart();
@@ -59,19 +69,25 @@ void MeasurementCycle::runSingle(const Run& run)
     if (run.demo)
         demo_.writeRecord(run.demoResistance, run.demoCurrent);
 
-    while (!measureTimer_.hasFired() && !wait_.isAbandoned()) {
+    while (!measureTimer_.hasFired()) {
+        if (ending())
+            return Result::Cancelled;
         demo_.step();
         if (updateTimer_.hasFired()) {
             toggleActiveLamp();
-            pollInstrumentStatus();
+            if (!pollInstrumentStatus())
+                return Result::Failed;
             updateTimer_.restart();
         }
         wait_.until([this] {
-            return measureTimer_.hasFired() || updateTimer_.hasFired() || demo_.stepPending();
+            return measureTimer_.hasFired() || updateTimer_.hasFired() || demo_.stepPending() ||
+                   abandoned_;
         });
     }
     updateTimer_.stop();
-    takeMeasurement(run);
+    if (ending())
+        return Result::Cancelled;
+    return takeMeasurement(run) ? Result::Completed : Result::Failed;
 }
 
 std::optional<int> MeasurementCycle::readRecordCount()
@@ -81,45 +97,73 @@ std::optional<int> MeasurementCycle::readRecordCount()
     return link_.receivedValue();
 }
 
-void MeasurementCycle::runContinuous(const Run& run)
+MeasurementCycle::Result MeasurementCycle::runContinuous(const Run& run)
 {
     updateTimer_.setInterval(scaled(ContinuousPollMs));
     updateTimer_.restart();
-    // Only a count that was really read tells of a new record.
     std::optional<int> last = readRecordCount();
+    bool failed = !last;
 
-    while (!stopRequested_ && !wait_.isAbandoned()) {
-        wait_.until([this] { return stopRequested_ || updateTimer_.hasFired(); });
-        if (stopRequested_)
+    while (!failed && !stopRequested_ && !ending()) {
+        wait_.until([this] { return stopRequested_ || abandoned_ || updateTimer_.hasFired(); });
+        if (stopRequested_ || ending())
             break;
         if (activeLamp_) {
             setActiveLamp(false);
         } else {
             setActiveLamp(true);
-            if (const std::optional<int> count = readRecordCount(); count && count != last) {
-                const bool known = last.has_value();
+            const std::optional<int> count = readRecordCount();
+            if (!count) {
+                failed = true;
+                break;
+            }
+            if (count != last) {
                 last = count;
-                if (known)
-                    takeMeasurement(run);
+                if (!takeMeasurement(run)) {
+                    failed = true;
+                    break;
+                }
             }
         }
-        pollInstrumentStatus();
+        if (!pollInstrumentStatus()) {
+            failed = true;
+            break;
+        }
         updateTimer_.restart();
     }
 
+    // The second "A0" stops the instrument's run; after a failure it is tried once, without the
+    // tail, since the link is in doubt.
+    updateTimer_.stop();
+    const bool stopSent = link_.sendTelegram("A0", 0, 0);
+    if (failed)
+        return Result::Failed;
+    if (ending())
+        return Result::Cancelled;
+    if (!stopSent)
+        return Result::Failed;
+    return continuousTail();
+}
+
+MeasurementCycle::Result MeasurementCycle::continuousTail()
+{
     measureTimer_.setInterval(scaled(ContinuousTailMs));
     measureTimer_.restart();
-    link_.sendTelegram("A0", 0, 0);
-    while (!measureTimer_.hasFired() && !wait_.isAbandoned()) {
-        wait_.until([this] { return measureTimer_.hasFired() || updateTimer_.hasFired(); });
+    updateTimer_.restart();
+    while (!measureTimer_.hasFired()) {
+        wait_.until([this] {
+            return measureTimer_.hasFired() || updateTimer_.hasFired() || abandoned_;
+        });
+        if (ending())
+            return Result::Cancelled;
         if (updateTimer_.hasFired()) {
             toggleActiveLamp();
-            pollInstrumentStatus();
+            if (!pollInstrumentStatus())
+                return Result::Failed;
             updateTimer_.restart();
         }
     }
-    updateTimer_.stop();
-    stopRequested_ = false;
+    return Result::Completed;
 }
 
 void MeasurementCycle::stop()
@@ -130,11 +174,20 @@ void MeasurementCycle::stop()
     wait_.wake();
 }
 
-void MeasurementCycle::pollInstrumentStatus()
+void MeasurementCycle::abandon()
 {
-    link_.sendTelegram("TB", 0, demo_.simulatedStatus());
-    // Not checked: after a failed query the lamps show whatever the last answer held.
+    if (!running_)
+        return;
+    abandoned_ = true;
+    wait_.wake();
+}
+
+bool MeasurementCycle::pollInstrumentStatus()
+{
+    if (!link_.sendTelegram("TB", 0, demo_.simulatedStatus()))
+        return false;
     emit statusPolled(link_.receivedValue());
+    return true;
 }
 
 void MeasurementCycle::toggleActiveLamp()
@@ -148,20 +201,29 @@ void MeasurementCycle::setActiveLamp(bool on)
     emit activeLampChanged(on);
 }
 
-void MeasurementCycle::takeMeasurement(const Run& run)
+bool MeasurementCycle::takeMeasurement(const Run& run)
 {
     RecordReader::Settings settings;
     settings.optionWord = run.optionWord;
     settings.demo = run.demo;
     settings.demoCurrent = run.demoCurrent;
     settings.demoClampSensitivity = run.demoClampSensitivity;
+    const std::optional<DecodedRecord> record = reader_.readJustFinished(settings);
+    // A slot that does not decode as a measurement is no reading either.
+    if (!record || !record->valid)
+        return false;
     TakenMeasurement taken;
-    taken.record = reader_.readJustFinished(settings);
+    taken.record = *record;
     taken.extras = reader_.extras();
     taken.clampCurrentMeasured = run.clampOn && !(run.optionWord & option::Continuous);
-    if (taken.clampCurrentMeasured)
-        taken.extras.uclamp = reader_.readVoltage("B5", "B4");
+    if (taken.clampCurrentMeasured) {
+        const std::optional<qint32> uclamp = reader_.readVoltage("B5", "B4");
+        if (!uclamp)
+            return false;
+        taken.extras.uclamp = *uclamp;
+    }
     taken.clampCurrentText = clampCurrentText(taken.extras.uclamp, taken.extras.clampSensRaw,
                                               taken.clampCurrentMeasured);
     emit measurementTaken(taken);
+    return true;
 }

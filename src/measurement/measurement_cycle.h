@@ -27,6 +27,9 @@ struct TakenMeasurement {
 // rise + hold + fall + 1 s; a continuous run goes on, taking every new record, until stop() and
 // then polls for another 4 s. The cycle waits in the event loop; it sends nothing of its own
 // while a stop click or a timer is handled.
+//
+// The run ends at its first exchange that fails: no record is taken from a failed read, and a
+// continuous run sends one "A0" to stop the instrument before it returns.
 class MeasurementCycle : public QObject {
     Q_OBJECT
 public:
@@ -50,10 +53,19 @@ public:
     MeasurementCycle(Transceiver& link, InstrumentMemory& memory, SettingsStore& settings,
                      const Clock& clock, QObject* parent = nullptr);
 
+    enum class Result {
+        Completed, // the run ended as planned (a record may or may not have been taken)
+        Failed,    // an exchange failed; nothing more was read
+        Cancelled, // abandon() ended it early; nothing more was read
+    };
+
     // RunMeasurement: returns when the run is over.
-    void run(const Run& run);
+    Result run(const Run& run);
     // Ends a continuous run (the start button pressed during the run).
     void stop();
+    // Ends any run at the next safe point, without taking a record or waiting for the tail
+    // (the window is closing). A continuous run still sends its "A0".
+    void abandon();
     bool isRunning() const { return running_; }
 
     // The length of a single run for the given ramp times, limited to what makes sense.
@@ -73,13 +85,15 @@ signals:
     void runEnded();
 
 private:
-    void runSingle(const Run& run);
-    void runContinuous(const Run& run);
-    void pollInstrumentStatus();
-    void takeMeasurement(const Run& run);
+    Result runSingle(const Run& run);
+    Result runContinuous(const Run& run);
+    Result continuousTail();
+    bool pollInstrumentStatus();
+    bool takeMeasurement(const Run& run);
     void toggleActiveLamp();
     void setActiveLamp(bool on);
     std::optional<int> readRecordCount();
+    bool ending() const;
     int scaled(int ms) const;
 
     Transceiver& link_;
@@ -91,6 +105,7 @@ private:
     EventWait wait_;
     bool running_ = false;
     bool stopRequested_ = false;
+    bool abandoned_ = false;
     bool activeLamp_ = false;
     double scale_ = 1.0;
 };

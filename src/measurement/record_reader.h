@@ -5,6 +5,8 @@
 
 #include <QLocale>
 
+#include <optional>
+
 class InstrumentMemory;
 class SettingsStore;
 class Transceiver;
@@ -13,8 +15,8 @@ class Transceiver;
 // and for the measurement that has just finished also the extra words, the temperature and the
 // three voltages. In demo mode it reads the simulated records of the local mirror instead.
 //
-// Failed reads are not detected: like the instrument link, the decoder then works on whatever
-// the last answer held, and the valid flag tells whether the slot looked like a measurement.
+// Every read is checked: a record is decoded only from words that were all read, so a failed
+// exchange gives no record rather than one made of the last answer received.
 class RecordReader {
 public:
     // What the window knows that decoding depends on.
@@ -30,24 +32,28 @@ public:
     {
     }
 
-    // The newest record, with its extras (fields refreshed in extras()).
-    DecodedRecord readJustFinished(const Settings& settings, const QLocale& locale = QLocale());
+    // The newest record, with its extras (fields refreshed in extras()); nothing when an exchange
+    // failed.
+    std::optional<DecodedRecord> readJustFinished(const Settings& settings,
+                                                  const QLocale& locale = QLocale());
     // Slot 0..99 of the instrument (or simulated record n in demo mode); extras() stay as they
-    // were after the last just-finished measurement.
-    DecodedRecord readSlot(int slot, const Settings& settings, const QLocale& locale = QLocale());
+    // were after the last just-finished measurement. Nothing when an exchange failed.
+    std::optional<DecodedRecord> readSlot(int slot, const Settings& settings,
+                                          const QLocale& locale = QLocale());
 
     const JustFinishedExtras& extras() const { return extras_; }
     int lastSlot() const { return lastSlot_; }
 
     // A 32-bit voltage from its high and low halves ("B1" then "B0", for example).
-    qint32 readVoltage(const char* highCode, const char* lowCode);
+    std::optional<qint32> readVoltage(const char* highCode, const char* lowCode);
 
 private:
-    int readWord(int address);
-    DecodedRecord decodeInstrumentSlot(int slot, bool justFinished, const Settings& settings,
-                                       const QLocale& locale);
+    std::optional<int> readWord(int address);
+    std::optional<DecodedRecord> decodeInstrumentSlot(int slot, bool justFinished,
+                                                      const Settings& settings,
+                                                      const QLocale& locale);
     DecodedRecord decodeSimulated(int record, const Settings& settings, const QLocale& locale);
-    void readExtras();
+    bool readExtras();
 
     Transceiver& link_;
     InstrumentMemory& memory_;

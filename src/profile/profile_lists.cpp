@@ -47,6 +47,7 @@ void ProfileLists::loadProfile(const QStringList& commentLines, QList<Measuremen
     rows.append({commentCount_, QString()});
     comments_.replaceAll(std::move(rows));
     measurements_.replaceAll(std::move(records));
+    open_ = true;
 }
 
 void ProfileLists::clear()
@@ -54,6 +55,7 @@ void ProfileLists::clear()
     comments_.replaceAll({});
     measurements_.replaceAll({});
     commentCount_ = 0;
+    open_ = false;
 }
 
 QStringList ProfileLists::commentLines() const

@@ -30,6 +30,8 @@ public:
     QAbstractItemModel* measurementModel() { return &measurements_; }
     QAbstractItemModel* commentModel() { return &comments_; }
 
+    // A profile is open: its rows came from its files (or it was just created).
+    bool isOpen() const { return open_; }
     int nextMeasurementIndex() const { return int(measurements_.rows().size()) + 1; }
     int commentCount() const { return commentCount_; }
     int selectedComment() const { return selectedComment_; }
@@ -77,6 +79,7 @@ private:
     int selectedComment_ = 0;
     int selectedMeasurement_ = 0;
     bool dataChanged_ = false;
+    bool open_ = false;
 };
 
 // The selected rows of a list view, 1-based and in ascending order.

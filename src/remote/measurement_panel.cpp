@@ -1,84 +1,143 @@
-// The start button, the status lamps and the result fields of the remote window.
-#include "remote/remote_window.h"
+#include "remote/measurement_panel.h"
 
-#include "common/display_format.h"
 #include "link/instrument_words.h"
+#include "measurement/measurement_cycle.h"
 #include "remote/lamp.h"
-#include "context/app_context.h"
+#include "remote/remote_texts.h"
+#include "remote/widget_factory.h"
 
+#include <QGridLayout>
+#include <QHBoxLayout>
 #include <QLabel>
-#include <QLineEdit>
-#include <QPushButton>
 
-void RemoteWindow::startClicked()
+namespace {
+QLabel* lampLabel(const QString& text)
 {
-    if (cycle_.isRunning()) {
-        // Pressed during a continuous run: end it. Nothing is read here, because the run may be
-        // waiting for the instrument in the middle of an exchange.
-        cycle_.stop();
-        return;
-    }
-    refreshInstrumentSettings();
-    lockControls();
-    if (optionWord_ & option::Continuous)
-        butStart_->setEnabled(true); // the same button stops the run
-    runMeasurement();
-    unlockControls();
+    auto* label = new QLabel(text);
+    label->setMinimumWidth(10);
+    return label;
+}
+} // namespace
+
+MeasurementPanel::MeasurementPanel(bool demo, QWidget* parent) : QFrame(parent), demo_(demo)
+{
+    using namespace widgets;
+    setObjectName(QStringLiteral("Fra_Measurement"));
+    setFrameShape(QFrame::StyledPanel);
+    auto* grid = new QGridLayout(this);
+    grid->setVerticalSpacing(4);
+
+    startButton_ = button("But_Start");
+    startButton_->setMinimumHeight(40);
+    connect(startButton_, &QPushButton::clicked, this, &MeasurementPanel::startClicked);
+    valueField_ = readOnlyField("Txt_Messwert");
+    QFont big = valueField_->font();
+    big.setPointSizeF(big.pointSizeF() * 2.0);
+    big.setBold(true);
+    valueField_->setFont(big);
+    valueField_->setAlignment(Qt::AlignRight);
+    valueField_->setText(QStringLiteral("----"));
+    currentField_ = readOnlyField("Txt_Messstrom");
+    currentField_->setAlignment(Qt::AlignRight);
+    currentField_->setMaximumWidth(60);
+    clampCurrentLabel_ = named(new QLabel, "Label15");
+    clampCurrentField_ = readOnlyField("Txt_Clampcurrent");
+    clampCurrentField_->setAlignment(Qt::AlignRight);
+    clampCurrentField_->setMaximumWidth(60);
+    clampCurrentField_->setText(QStringLiteral("0.0"));
+    printButton_ = button("But_print");
+    connect(printButton_, &QPushButton::clicked, this, &MeasurementPanel::printClicked);
+    if (demo_)
+        printButton_->setEnabled(false);
+
+    grid->addWidget(startButton_, 0, 0, 2, 1);
+    grid->addWidget(valueField_, 0, 1, 1, 3);
+    grid->addWidget(new QLabel(QStringLiteral("I [A]")), 1, 1);
+    grid->addWidget(currentField_, 1, 2);
+    auto* clampRow = new QHBoxLayout;
+    clampRow->addWidget(clampCurrentLabel_);
+    clampRow->addWidget(clampCurrentField_);
+    grid->addLayout(clampRow, 1, 3);
+
+    microohmLamp_ = new Lamp(QStringLiteral("Shp_uOhm"), Lamp::DarkGreen);
+    milliohmLamp_ = new Lamp(QStringLiteral("Shp_mOhm"), Lamp::DarkGreen);
+    risingLamp_ = new Lamp(QStringLiteral("Shp_Led1"), Lamp::DarkGreen);
+    holdingLamp_ = new Lamp(QStringLiteral("Shp_Led2"), Lamp::DarkGreen);
+    fallingLamp_ = new Lamp(QStringLiteral("Shp_Led3"), Lamp::DarkGreen);
+    currentDiffersLamp_ = new Lamp(QStringLiteral("Shp_Iset"), Lamp::DarkRed);
+    activeLamp_ = new Lamp(QStringLiteral("Shp_Active"), Lamp::DarkRed);
+    currentDiffersLabel_ = named(new QLabel, "Lbl_Iset");
+    auto* lamps = new QHBoxLayout;
+    lamps->setSpacing(4);
+    lamps->addWidget(activeLamp_);
+    lamps->addSpacing(10);
+    lamps->addWidget(microohmLamp_);
+    lamps->addWidget(named(lampLabel(QStringLiteral("µΩ")), "Lbl_uOhm"));
+    lamps->addWidget(milliohmLamp_);
+    lamps->addWidget(named(lampLabel(QStringLiteral("mΩ")), "Lbl_mOhm"));
+    lamps->addSpacing(10);
+    lamps->addWidget(risingLamp_);
+    lamps->addWidget(lampLabel(QStringLiteral("↗")));
+    lamps->addWidget(holdingLamp_);
+    lamps->addWidget(lampLabel(QStringLiteral("→")));
+    lamps->addWidget(fallingLamp_);
+    lamps->addWidget(lampLabel(QStringLiteral("↘")));
+    lamps->addSpacing(10);
+    lamps->addWidget(currentDiffersLamp_);
+    lamps->addWidget(currentDiffersLabel_);
+    lamps->addStretch();
+    lamps->addWidget(printButton_);
+    grid->addLayout(lamps, 2, 0, 1, 4);
+    grid->setColumnStretch(3, 1);
 }
 
-MeasurementCycle::Run RemoteWindow::currentRun() const
+void MeasurementPanel::applyTexts(const RemoteTexts& t)
 {
-    MeasurementCycle::Run run;
-    run.optionWord = optionWord_;
-    run.rampTimes = rampTimes_;
-    run.clampOn = clampOn_;
-    run.clampSensRaw = clampSensRaw_;
-    run.demo = demo_;
-    run.demoCurrent = demoCurrent_;
-    run.demoResistance = demoResistance_;
-    run.demoClampSensitivity = clampSens_;
-    return run;
+    startButton_->setText(t.start);
+    printButton_->setText(t.print);
+    clampCurrentLabel_->setText(t.clampCurrentLabel);
+    currentDiffersLabel_->setText(t.currentDiffers);
 }
 
-void RemoteWindow::runMeasurement()
+void MeasurementPanel::setLocked(bool locked)
 {
-    cycle_.run(currentRun());
+    startButton_->setEnabled(!locked);
+    printButton_->setEnabled(!locked && !demo_);
 }
 
-void RemoteWindow::showStatus(int statusWord)
+void MeasurementPanel::enableStop()
+{
+    startButton_->setEnabled(true);
+}
+
+void MeasurementPanel::showStatus(int statusWord)
 {
     const auto set = [statusWord](Lamp* lamp, int bit, const QColor& on, const QColor& off) {
         lamp->setColor((statusWord & bit) ? on : off);
     };
-    set(shpUOhm_, status::MicroohmRange, Lamp::Green, Lamp::DarkGreen);
-    set(shpMOhm_, status::MilliohmRange, Lamp::Green, Lamp::DarkGreen);
-    set(shpLed1_, status::Rising, Lamp::Green, Lamp::DarkGreen);
-    set(shpLed2_, status::Holding, Lamp::Green, Lamp::DarkGreen);
-    set(shpLed3_, status::Falling, Lamp::Green, Lamp::DarkGreen);
-    set(shpIset_, status::CurrentOff, Lamp::Red, Lamp::DarkRed);
+    set(microohmLamp_, status::MicroohmRange, Lamp::Green, Lamp::DarkGreen);
+    set(milliohmLamp_, status::MilliohmRange, Lamp::Green, Lamp::DarkGreen);
+    set(risingLamp_, status::Rising, Lamp::Green, Lamp::DarkGreen);
+    set(holdingLamp_, status::Holding, Lamp::Green, Lamp::DarkGreen);
+    set(fallingLamp_, status::Falling, Lamp::Green, Lamp::DarkGreen);
+    set(currentDiffersLamp_, status::CurrentOff, Lamp::Red, Lamp::DarkRed);
 }
 
-void RemoteWindow::showActiveLamp(bool on)
+void MeasurementPanel::showActiveLamp(bool on)
 {
-    shpActive_->setColor(on ? Lamp::Red : Lamp::DarkRed);
+    activeLamp_->setColor(on ? Lamp::Red : Lamp::DarkRed);
 }
 
-void RemoteWindow::endRun()
+void MeasurementPanel::endRun()
 {
-    shpActive_->setColor(Lamp::DarkRed);
-    for (Lamp* ramp : {shpLed1_, shpLed2_, shpLed3_})
+    activeLamp_->setColor(Lamp::DarkRed);
+    for (Lamp* ramp : {risingLamp_, holdingLamp_, fallingLamp_})
         ramp->setColor(Lamp::DarkGreen);
 }
 
-void RemoteWindow::takeMeasurement(const TakenMeasurement& taken)
+void MeasurementPanel::showMeasurement(const TakenMeasurement& taken)
 {
-    clampSensRaw_ = taken.extras.clampSensRaw;
-    txtClampsens_->setText(formatPattern(clampSensRaw_ / 100.0, u"#0.#0"));
-    txtMessstrom_->setText(QString::number(taken.record.current));
-    txtMesswert_->setText(taken.record.valueText);
-    txtClampcurrent_->setText(taken.clampCurrentText);
-    if (!isProfileOpen())
-        return;
-    lists_.insertMeasurement(buildMeasurementRecord(lists_.nextMeasurementIndex(), taken.record,
-                                                    taken.extras, taken.clampCurrentMeasured));
+    currentField_->setText(QString::number(taken.record.current));
+    valueField_->setText(taken.record.valueText);
+    clampCurrentField_->setText(taken.clampCurrentText);
 }

@@ -3,7 +3,7 @@
 #include <QString>
 
 // The texts of the remote-control window and the messages it keeps for its menus, by language.
-// Built-in texts (French, Italian) are the window's German design texts; messages stay empty.
+// Other languages keep the German design texts of the window; messages are then English.
 struct RemoteTexts {
     QString caption;
     QString start;

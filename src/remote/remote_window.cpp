@@ -1,27 +1,29 @@
 #include "remote/remote_window.h"
 
-#include "state/program_state.h"
 #include "common/twips.h"
+#include "common/display_format.h"
+#include "context/app_context.h"
 #include "platform/screen_dpi.h"
 #include "platform/settings_store.h"
-#include "profile/list_columns.h"
-#include "remote/list_view_setup.h"
-#include "context/app_context.h"
+#include "remote/demo_panel.h"
+#include "remote/measurement_panel.h"
+#include "remote/options_panel.h"
+#include "remote/preset_panel.h"
+#include "remote/profile_menu.h"
+#include "remote/profile_view.h"
+#include "remote/widget_factory.h"
+#include "session/settings_rules.h"
+#include "state/program_state.h"
 
-#include <QCheckBox>
+#include <QAction>
 #include <QCloseEvent>
 #include <QKeyEvent>
-#include <QLabel>
-#include <QLineEdit>
+#include <QMenu>
 #include <QMenuBar>
-#include <QPushButton>
 #include <QTimer>
-#include <QTreeView>
+#include <QVBoxLayout>
 
 namespace {
-const QString PresetSection = QStringLiteral("DUZ_Remote");
-constexpr int DefaultPresets[RemoteWindow::PresetCount] = {50, 80, 100, 120, 150, 190};
-
 // Window size and the layout rule of the two lists, in twips.
 constexpr int WindowWidthTwips = 14220;
 constexpr int WindowHeightTwips = 8970;
@@ -29,40 +31,121 @@ constexpr int ListsLeftTwips = 7200;
 constexpr int ListWidthAllowanceTwips = 7305;
 constexpr int ListHeightAllowanceTwips = 3075;
 constexpr int MeasurementsTopTwips = 2975;
-
-QString presetKey(int index)
-{
-    return index == 0 ? QStringLiteral("STROM") : QStringLiteral("STROM%1").arg(index);
-}
-
-QString checkBoxKey(int index)
-{
-    return QStringLiteral("CHKBOX%1").arg(index);
-}
 } // namespace
 
 RemoteWindow::RemoteWindow(AppContext& context, QWidget* parent)
-    : QDialog(parent), context_(context), instrument_(context.transceiver, context.memory),
-      demo_(context.state.demoActive), texts_(RemoteTexts::forLanguage(context.state.language)),
-      cycle_(context.transceiver, context.memory, context.settings, context.clock),
-      lists_(context.state.language)
+    : QDialog(parent), context_(context), texts_(RemoteTexts::forLanguage(context.state.language)),
+      lists_(context.state.language), session_(context, lists_)
 {
     setObjectName(QStringLiteral("Frm_DUZ_Remote"));
     setModal(true);
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
     setWindowFlag(Qt::WindowMaximizeButtonHint, true);
-    buildControls();
-    connectLists();
-    connectProfileMenu();
-    connect(butStart_, &QPushButton::clicked, this, &RemoteWindow::startClicked);
-    connect(&cycle_, &MeasurementCycle::statusPolled, this, &RemoteWindow::showStatus);
-    connect(&cycle_, &MeasurementCycle::activeLampChanged, this, &RemoteWindow::showActiveLamp);
-    connect(&cycle_, &MeasurementCycle::runEnded, this, &RemoteWindow::endRun);
-    connect(&cycle_, &MeasurementCycle::measurementTaken, this, &RemoteWindow::takeMeasurement);
-    load();
+
+    buildMenus();
+    settingsArea_ = widgets::named(new QWidget(this), "Fra_Settings");
+    presets_ = new PresetPanel;
+    options_ = new OptionsPanel(session_.isDemo());
+    measurement_ = new MeasurementPanel(session_.isDemo());
+    demo_ = new DemoPanel(session_);
+    auto* column = new QVBoxLayout(settingsArea_);
+    column->setContentsMargins(8, 6, 8, 6);
+    column->setSpacing(6);
+    for (QWidget* panel : std::initializer_list<QWidget*>{presets_, options_, measurement_, demo_})
+        column->addWidget(panel);
+    column->addStretch();
+    profileView_ = new ProfileView(lists_, context_.prompter, context_.state.language,
+                                   context_.state.mainOriginTwips, this);
+    profileMenu_ = new ProfileMenu(context_, lists_, *profileView_, this);
+
+    connectSession();
+    applyTexts();
+    presets_->load(context_.settings);
+    presets_->setMaximumCurrent(session_.maximumCurrent());
+    if (session_.isDemo())
+        options_->showActualCurrent(QString::number(session_.demoCurrent()));
+    placeWindow();
 }
 
 RemoteWindow::~RemoteWindow() = default;
+
+void RemoteWindow::buildMenus()
+{
+    using widgets::named;
+    menuBar_ = named(new QMenuBar(this), "MenuBar");
+    fileMenu_ = named(menuBar_->addMenu(QString()), "Mnu_Datei");
+    newAction_ = named(fileMenu_->addAction(QString()), "mnu_newbraker");
+    openAction_ = named(fileMenu_->addAction(QString()), "mnu_openbreaker");
+    named(fileMenu_->addSeparator(), "Separator1");
+    saveAction_ = named(fileMenu_->addAction(QString()), "Mnu_Save");
+    printAction_ = named(fileMenu_->addAction(QString()), "mnu_Print");
+    named(fileMenu_->addSeparator(), "Separator2");
+    exitAction_ = named(fileMenu_->addAction(QString()), "mnu_beenden");
+    instrumentMenu_ = named(menuBar_->addMenu(QString()), "mnu_instrument");
+    readoutAction_ = named(instrumentMenu_->addAction(QString()), "mnu_readeeprom");
+    eraseAction_ = named(instrumentMenu_->addAction(QString()), "mnu_clear");
+}
+
+void RemoteWindow::connectSession()
+{
+    connect(&session_, &RemoteSession::busyChanged, this, &RemoteWindow::busyChanged);
+    connect(&session_, &RemoteSession::panelChanged, this, &RemoteWindow::showPanel);
+    connect(&session_, &RemoteSession::currentSelected, this, [this](int amperes) {
+        options_->showActualCurrent(formatPattern(amperes, u"##0"));
+        if (session_.isDemo())
+            demo_->showCurrent(amperes);
+    });
+    connect(&session_, &RemoteSession::continuousRunStarted, measurement_,
+            &MeasurementPanel::enableStop);
+    connect(&session_, &RemoteSession::measurementTaken, this,
+            [this](const TakenMeasurement& taken) {
+                options_->showClampSensitivity(taken.extras.clampSensRaw);
+                measurement_->showMeasurement(taken);
+            });
+    MeasurementCycle& cycle = session_.cycle();
+    connect(&cycle, &MeasurementCycle::statusPolled, measurement_, &MeasurementPanel::showStatus);
+    connect(&cycle, &MeasurementCycle::activeLampChanged, measurement_,
+            &MeasurementPanel::showActiveLamp);
+    connect(&cycle, &MeasurementCycle::runEnded, measurement_, &MeasurementPanel::endRun);
+
+    connect(presets_, &PresetPanel::presetChosen, this, &RemoteWindow::choosePreset);
+    connect(options_, &OptionsPanel::optionClicked, this, &RemoteWindow::toggleOption);
+    connect(options_, &OptionsPanel::clampClicked, this, &RemoteWindow::toggleClamp);
+    connect(options_, &OptionsPanel::clampSensitivityEntered, this,
+            &RemoteWindow::applyClampSensitivity);
+    connect(measurement_, &MeasurementPanel::startClicked, this, &RemoteWindow::startClicked);
+    connect(measurement_, &MeasurementPanel::printClicked, this,
+            &RemoteWindow::printOnInstrument);
+    connect(demo_, &DemoPanel::currentCommitted, options_, &OptionsPanel::showActualCurrent);
+
+    connect(newAction_, &QAction::triggered, profileMenu_, &ProfileMenu::newProfile);
+    connect(openAction_, &QAction::triggered, profileMenu_, &ProfileMenu::openProfile);
+    connect(saveAction_, &QAction::triggered, this, [this] {
+        presets_->store(context_.settings);
+        profileMenu_->save();
+    });
+    connect(exitAction_, &QAction::triggered, this, &QWidget::close);
+}
+
+void RemoteWindow::applyTexts()
+{
+    const RemoteTexts& t = texts_;
+    setWindowTitle(t.caption);
+    presets_->applyTexts(t);
+    options_->applyTexts(t);
+    measurement_->applyTexts(t);
+    demo_->applyTexts(t);
+    profileView_->applyTexts(t);
+    fileMenu_->setTitle(t.menuFile);
+    newAction_->setText(t.menuNew);
+    openAction_->setText(t.menuOpen);
+    saveAction_->setText(t.menuSave);
+    printAction_->setText(t.menuPrint);
+    exitAction_->setText(t.menuExit);
+    instrumentMenu_->setTitle(t.menuInstrument);
+    readoutAction_->setText(t.menuReadout);
+    eraseAction_->setText(t.menuClear);
+}
 
 double RemoteWindow::dotsPerInch() const
 {
@@ -74,57 +157,9 @@ int RemoteWindow::px(int twips) const
     return twipsToPixels(twips, dotsPerInch());
 }
 
-void RemoteWindow::load()
+QString RemoteWindow::profileBasePath() const
 {
-    // The window sees key presses before its controls (Esc, Enter in the entry fields).
-    applyTexts();
-    showDemoControls(demo_);
-    loadPresets();
-    // Lists and profile state start empty; the measuring state is idle.
-    placeWindow();
-}
-
-void RemoteWindow::showDemoControls(bool demo)
-{
-    for (QWidget* control : std::initializer_list<QWidget*>{
-             lneDemoMode_, lblDemoMode_, lblDemoMessstrom_, lblDemoMesswiderstand_, lblDemoRange_,
-             lblDemoMOhm_, txtDemoMessstrom_, txtDemoWiderstand_}) {
-        control->setVisible(demo);
-        control->setEnabled(demo);
-    }
-    if (!demo)
-        return;
-    for (QCheckBox* box :
-         {chkDauerbetrieb_, chkPiepser_, chkDruckErweitert_, chkTempComp_, chkClamp_}) {
-        box->setEnabled(false);
-        box->setChecked(false);
-    }
-    butPrint_->setEnabled(false);
-    txtClampsens_->setEnabled(false);
-    butClampsens_->setEnabled(false);
-    initialiseDemoFields();
-}
-
-void RemoteWindow::loadPresets()
-{
-    const SettingsStore& settings = context_.settings;
-    for (int i = 0; i < PresetCount; ++i) {
-        chkStrom_[i]->setChecked(
-            settings.get(PresetSection, checkBoxKey(i), QStringLiteral("1")).trimmed().toInt() !=
-            0);
-        bool ok = false;
-        const int stored = settings.get(PresetSection, presetKey(i)).trimmed().toInt(&ok);
-        presetCurrent_[i] = ok ? stored : DefaultPresets[i];
-        txtStrom_[i]->setText(QString::number(presetCurrent_[i]));
-    }
-}
-
-void RemoteWindow::storePresets()
-{
-    for (int i = 0; i < PresetCount; ++i) {
-        context_.settings.save(PresetSection, checkBoxKey(i), chkStrom_[i]->isChecked() ? 1 : 0);
-        context_.settings.save(PresetSection, presetKey(i), presetCurrent_[i]);
-    }
+    return profileMenu_->basePath();
 }
 
 void RemoteWindow::placeWindow()
@@ -145,29 +180,15 @@ void RemoteWindow::resizeEvent(QResizeEvent* event)
     // The lists grow with the window; a window too small for them leaves them as they were.
     const int widthTwips = pixelsToTwips(width(), dotsPerInch());
     const int heightTwips = pixelsToTwips(height(), dotsPerInch());
-    int listWidth = lsvMeasurements_->width();
+    int listWidth = profileView_->listWidth();
     if (widthTwips > ListWidthAllowanceTwips)
         listWidth = px(widthTwips - ListWidthAllowanceTwips);
-    int listHeight = lsvMeasurements_->height();
+    int listHeight = profileView_->listHeight();
     if (heightTwips > ListHeightAllowanceTwips)
         listHeight = px(heightTwips - ListHeightAllowanceTwips);
-
-    const int headerTop = menuHeight + 4;
-    const int headerHeight = profileHeader_->sizeHint().height();
-    profileHeader_->setGeometry(listsLeft, headerTop, listWidth, headerHeight);
-    const int labelTop = headerTop + headerHeight + 4;
-    label11_->setGeometry(listsLeft, labelTop, listWidth, label11_->sizeHint().height());
-    const int measurementsTop = px(MeasurementsTopTwips);
-    const int commentTop = labelTop + label11_->sizeHint().height() + 2;
-    lsvComment_->setGeometry(listsLeft, commentTop, listWidth,
-                             qMax(40, measurementsTop - commentTop - 6));
-    lsvMeasurements_->setGeometry(listsLeft, measurementsTop, listWidth, listHeight);
-    if (!listsSetUp_ && listWidth > 0) {
-        // Column widths are fixed from the list width the window opens with.
-        setUpListView(*lsvMeasurements_, list_columns::measurementColumns());
-        setUpListView(*lsvComment_, list_columns::commentColumns());
-        listsSetUp_ = true;
-    }
+    profileView_->setGeometry(listsLeft, menuHeight, qMax(width() - listsLeft, listWidth),
+                              qMax(height() - menuHeight, px(MeasurementsTopTwips) + listHeight));
+    profileView_->layOut(listWidth, listHeight, px(MeasurementsTopTwips) - menuHeight);
 }
 
 void RemoteWindow::showEvent(QShowEvent* event)
@@ -178,73 +199,143 @@ void RemoteWindow::showEvent(QShowEvent* event)
     settingsRead_ = true;
     // Read the instrument once the window stands, so a slow instrument shows a locked window
     // with a wait cursor rather than nothing at all.
-    lockControls();
+    readBackPending_ = true;
+    setLocked(true);
     QTimer::singleShot(0, this, &RemoteWindow::readInstrumentSettings);
 }
 
-void RemoteWindow::unload()
+void RemoteWindow::setLocked(bool locked)
 {
-    storePresets();
-    context_.state.demoActive = false;
+    presets_->setLocked(locked);
+    options_->setLocked(locked);
+    measurement_->setLocked(locked);
+    demo_->setLocked(locked);
+    profileView_->setLocked(locked);
+    for (QAction* entry :
+         {newAction_, openAction_, printAction_, saveAction_, readoutAction_, eraseAction_})
+        entry->setEnabled(!locked);
+}
+
+void RemoteWindow::busyChanged(bool busy)
+{
+    setLocked(busy);
+    if (!busy && closePending_)
+        QTimer::singleShot(0, this, &QWidget::close);
+}
+
+void RemoteWindow::showPanel()
+{
+    options_->showPanel(session_.panel());
+    if (session_.isDemo())
+        options_->showActualCurrent(QString::number(session_.demoCurrent()));
+    presets_->setMaximumCurrent(session_.maximumCurrent());
+}
+
+void RemoteWindow::report(RemoteSession::Outcome outcome)
+{
+    if (outcome != RemoteSession::Outcome::Failed || closePending_)
+        return;
+    if (const std::optional<Prompter::Message> message = session_.failureMessage())
+        context_.prompter.ask(*message);
+}
+
+template <typename Operation> void RemoteWindow::withWaitCursor(Operation operation)
+{
+    setCursor(Qt::WaitCursor);
+    const RemoteSession::Outcome outcome = operation();
+    unsetCursor();
+    report(outcome);
+}
+
+void RemoteWindow::readInstrumentSettings()
+{
+    if (closePending_) {
+        readBackPending_ = false;
+        close();
+        return;
+    }
+    withWaitCursor([this] {
+        const RemoteSession::Outcome outcome = session_.readInstrumentSettings();
+        readBackPending_ = false;
+        return outcome;
+    });
+}
+
+void RemoteWindow::choosePreset(int index)
+{
+    report(session_.selectPreset(presets_->preset(index), presets_->immediateStart(index)));
+}
+
+void RemoteWindow::toggleOption(int bit, bool on)
+{
+    withWaitCursor([&] { return session_.setOption(bit, on); });
+}
+
+void RemoteWindow::toggleClamp(bool on)
+{
+    withWaitCursor([&] { return session_.setClamp(on); });
+}
+
+void RemoteWindow::applyClampSensitivity()
+{
+    // Enter in the field reaches here during a run too; the field is never locked.
+    if (session_.isBusy())
+        return;
+    const std::optional<double> value =
+        settings_rules::clampSensitivityFromEntry(options_->clampSensitivityEntry());
+    if (!value) {
+        options_->showClampSensitivityText(QStringLiteral("10.00"));
+        return;
+    }
+    const int raw = settings_rules::clampSensitivityRaw(*value);
+    options_->showClampSensitivity(raw);
+    withWaitCursor([&] { return session_.setClampSensitivity(raw); });
+}
+
+void RemoteWindow::startClicked()
+{
+    report(session_.startStop());
+}
+
+void RemoteWindow::printOnInstrument()
+{
+    report(session_.printOnInstrument());
+}
+
+bool RemoteWindow::unload()
+{
+    presets_->store(context_.settings);
     context_.settings.sync();
-    saveChangedProfile();
+    if (!profileMenu_->saveChangedProfile())
+        return false;
+    context_.state.demoActive = false;
+    return true;
 }
 
 void RemoteWindow::closeEvent(QCloseEvent* event)
 {
-    if (busy_ || cycle_.isRunning() || context_.transceiver.isExchanging()) {
-        // An instrument action is waiting inside this window; close when it has finished.
+    if (isBusy() || context_.transceiver.isExchanging()) {
+        // An operation is waiting inside this window: stop it at its next safe point, then
+        // close.
         closePending_ = true;
+        session_.abandon();
         event->ignore();
         return;
     }
-    unload();
+    closePending_ = false;
+    if (!unload()) {
+        event->ignore(); // the profile could not be saved: keep it and the window
+        return;
+    }
     event->accept();
 }
 
 void RemoteWindow::keyPressEvent(QKeyEvent* event)
 {
     // Esc does not close the working window; Enter belongs to the entry fields.
-    if (event->key() == Qt::Key_Escape || event->key() == Qt::Key_Return ||
-        event->key() == Qt::Key_Enter) {
+    if (event->key() == Qt::Key_Escape || widgets::isEnterKey(event->key())) {
         event->accept();
         return;
     }
     QDialog::keyPressEvent(event);
-}
-
-bool RemoteWindow::eventFilter(QObject* watched, QEvent* event)
-{
-    // Events arrive while the controls are still being built.
-    for (QTreeView* list : {lsvComment_, lsvMeasurements_})
-        if (list && (watched == list || watched == list->viewport()))
-            return listEvent(list, event) || QDialog::eventFilter(watched, event);
-
-    const bool enter = event->type() == QEvent::KeyPress &&
-                       (static_cast<QKeyEvent*>(event)->key() == Qt::Key_Return ||
-                        static_cast<QKeyEvent*>(event)->key() == Qt::Key_Enter);
-    const bool focusLost = event->type() == QEvent::FocusOut;
-    if (!enter && !focusLost)
-        return QDialog::eventFilter(watched, event);
-
-    for (int i = 0; i < PresetCount; ++i)
-        if (watched == txtStrom_[i]) {
-            commitPresetField(i, enter);
-            return enter;
-        }
-    if (watched == txtClampsens_ && enter) {
-        applyClampSensitivity();
-        if (butClampsens_->isEnabled())
-            butClampsens_->setFocus();
-        return true;
-    }
-    if (watched == txtDemoMessstrom_) {
-        commitDemoCurrent(enter);
-        return enter;
-    }
-    if (watched == txtDemoWiderstand_) {
-        commitDemoResistance(enter);
-        return enter;
-    }
-    return QDialog::eventFilter(watched, event);
 }

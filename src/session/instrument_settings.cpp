@@ -17,30 +17,28 @@ bool InstrumentSettings::closeWritePhase()
 
 bool InstrumentSettings::selectCurrent(int amperes)
 {
-    bool ok = openWritePhase();
-    ok = memory_.writeEepromWord(word::SetCurrent, amperes) && ok;
-    return link_.sendTelegram("A1", amperes, 0) && ok;
+    return openWritePhase() && memory_.writeEepromWord(word::SetCurrent, amperes) &&
+           link_.sendTelegram("A1", amperes, 0);
+}
+
+bool InstrumentSettings::writeWord(int address, int value)
+{
+    return openWritePhase() && memory_.writeEepromWord(address, value) && closeWritePhase();
 }
 
 bool InstrumentSettings::writeOptionWord(int optionWord)
 {
-    bool ok = openWritePhase();
-    ok = memory_.writeEepromWord(word::OptionWord, optionWord) && ok;
-    return closeWritePhase() && ok;
+    return writeWord(word::OptionWord, optionWord);
 }
 
 bool InstrumentSettings::writeClamp(bool on)
 {
-    bool ok = openWritePhase();
-    ok = memory_.writeEepromWord(word::Clamp, on ? 1 : 0) && ok;
-    return closeWritePhase() && ok;
+    return writeWord(word::Clamp, on ? 1 : 0);
 }
 
 bool InstrumentSettings::writeClampSensitivity(int raw)
 {
-    bool ok = openWritePhase();
-    ok = memory_.writeEepromWord(word::ClampSensitivity, raw) && ok;
-    return closeWritePhase() && ok;
+    return writeWord(word::ClampSensitivity, raw);
 }
 
 bool InstrumentSettings::printOnInstrument()
@@ -50,10 +48,9 @@ bool InstrumentSettings::printOnInstrument()
 
 std::optional<int> InstrumentSettings::beginReadBack()
 {
-    if (!link_.sendTelegram("A3", 0, 0))
+    if (!link_.sendTelegram("A3", 0, 0) || !link_.sendTelegram("T7", 0, 0) ||
+        !link_.sendTelegram("T9", 1, 0))
         return std::nullopt;
-    link_.sendTelegram("T7", 0, 0);
-    link_.sendTelegram("T9", 1, 0);
     return link_.receivedValue();
 }
 
@@ -64,23 +61,34 @@ void InstrumentSettings::beginDemoReadBack()
     memory_.setMirrorWord(word::FallTime, 1000);
 }
 
-int InstrumentSettings::read(int address, bool& complete)
+bool InstrumentSettings::read(int address, int& into)
 {
-    complete = memory_.readEepromWord(address) && complete;
-    return link_.receivedValue();
+    if (!memory_.readEepromWord(address))
+        return false;
+    into = link_.receivedValue();
+    return true;
 }
 
-InstrumentReadBack InstrumentSettings::readBack(bool demo)
+std::optional<InstrumentReadBack> InstrumentSettings::readBack(bool demo)
 {
     InstrumentReadBack settings;
-    bool& complete = settings.complete;
-    settings.optionWord = read(word::OptionWord, complete);
-    if (!demo)
-        settings.clampOn = read(word::Clamp, complete) != 0;
-    settings.clampSensRaw = read(word::ClampSensitivity, complete);
-    if (!demo)
-        settings.setCurrent = read(word::SetCurrent, complete);
-    settings.rampTimes = {read(word::RiseTime, complete), read(word::HoldTime, complete),
-                          read(word::FallTime, complete)};
+    int clamp = 0;
+    const bool complete =
+        read(word::OptionWord, settings.optionWord) && (demo || read(word::Clamp, clamp)) &&
+        read(word::ClampSensitivity, settings.clampSensRaw) &&
+        (demo || read(word::SetCurrent, settings.setCurrent)) &&
+        read(word::RiseTime, settings.rampTimes[0]) && read(word::HoldTime, settings.rampTimes[1]) &&
+        read(word::FallTime, settings.rampTimes[2]);
+    if (!complete)
+        return std::nullopt;
+    settings.clampOn = clamp != 0;
     return settings;
+}
+
+std::optional<int> InstrumentSettings::readOptionWord()
+{
+    int word = 0;
+    if (!read(word::OptionWord, word))
+        return std::nullopt;
+    return word;
 }

@@ -13,13 +13,11 @@ struct InstrumentReadBack {
     int clampSensRaw = 0;
     int setCurrent = 0; // word 18 as read; the window shows 200 for values outside 0..600
     std::array<int, 3> rampTimes{}; // rise, hold, fall in ms
-    bool complete = true;           // every read was answered
 };
 
 // The telegram sequences that change or read the instrument's settings. Every change is
 // bracketed by a write phase: "T8" before, "T7" after (or "A1" for the measuring current).
-// The window does not stop on a failed exchange (the next read-back shows what the instrument
-// holds); the results tell scripts whether every exchange went through.
+// Each sequence stops at its first exchange that fails and says so in its result.
 class InstrumentSettings {
 public:
     InstrumentSettings(Transceiver& link, InstrumentMemory& memory) : link_(link), memory_(memory)
@@ -44,18 +42,21 @@ public:
     // mirror, and the firmware counts as current.
     static constexpr int DemoFirmware = 999;
     void beginDemoReadBack();
-    // The option word, clamp, sensitivity, set current and ramp words. In demo mode the mirror
-    // answers, and clamp and set current are not read (the demo has neither).
-    InstrumentReadBack readBack(bool demo);
+    // The option word, clamp, sensitivity, set current and ramp words; nothing when a read
+    // failed. In demo mode the mirror answers, and clamp and set current are not read (the demo
+    // has neither).
+    std::optional<InstrumentReadBack> readBack(bool demo);
+    std::optional<int> readOptionWord();
 
     Transceiver& link() { return link_; }
     InstrumentMemory& memory() { return memory_; }
 
 private:
     bool openWritePhase();
+    // One word inside its own write phase.
+    bool writeWord(int address, int value);
     bool closeWritePhase();
-    // One word; after a failure the value is whatever the link received last.
-    int read(int address, bool& complete);
+    bool read(int address, int& into);
 
     Transceiver& link_;
     InstrumentMemory& memory_;

@@ -43,7 +43,13 @@ struct Cli {
         simulator.clearRequests();
         QTextStream outStream(&out);
         QTextStream errorStream(&errors);
-        return runCli(arguments, outStream, errorStream, progress, dir.filePath("zadud.ini"));
+        return runCli(arguments, outStream, errorStream, progress, environment());
+    }
+    CliEnvironment environment() const
+    {
+        CliEnvironment environment;
+        environment.settingsFile = dir.filePath("zadud.ini");
+        return environment;
     }
     QStringList sent() const
     {

@@ -9,7 +9,7 @@ bool openFastDemo(RemoteWindowFixture& f)
 {
     if (!f.open(true))
         return false;
-    f.window->cycle().setTimerScale(0.1);
+    f.window->session().cycle().setTimerScale(0.1);
     return true;
 }
 } // namespace
@@ -21,8 +21,8 @@ private slots:
     {
         RemoteWindowFixture f;
         QVERIFY(f.open(true));
-        QCOMPARE(f.window->demoCurrent(), 200);
-        QCOMPARE(f.window->demoResistance(), 0.3);
+        QCOMPARE(f.window->session().demoCurrent(), 200);
+        QCOMPARE(f.window->session().demoResistance(), 0.3);
         QCOMPARE(f.text("Txt_DemoMessstrom"), QStringLiteral("200"));
         QCOMPARE(f.text("Txt_DemoWiderstand"), QStringLiteral("0.3000"));
     }
@@ -74,7 +74,7 @@ private slots:
         f.enter("Txt_DemoWiderstand", "0.5");
         f.enter("Txt_DemoMessstrom", "150");
         bool microohmLit = false;
-        connect(&f.window->cycle(), &MeasurementCycle::statusPolled, this, [&] {
+        connect(&f.window->session().cycle(), &MeasurementCycle::statusPolled, this, [&] {
             microohmLit = microohmLit || f.control<Lamp>("Shp_uOhm")->color() == Lamp::Green;
         });
         f.click("But_Start");
@@ -93,8 +93,8 @@ private slots:
         // The next opening in demo mode starts from this record.
         f.window->close();
         QVERIFY(f.open(true));
-        QCOMPARE(f.window->demoResistance(), 0.5);
-        QCOMPARE(f.window->demoCurrent(), 150);
+        QCOMPARE(f.window->session().demoResistance(), 0.5);
+        QCOMPARE(f.window->session().demoCurrent(), 150);
     }
 
     void decimalCommaRoundTripsThroughTheMirror()
@@ -116,7 +116,7 @@ private slots:
         QVERIFY(ini.open(QIODevice::ReadOnly));
         QVERIFY(!ini.readAll().contains("9000=1,675"));
         QVERIFY(f.open(true));
-        QCOMPARE(f.window->demoResistance(), 1.675);
+        QCOMPARE(f.window->session().demoResistance(), 1.675);
         QLocale::setDefault(previous);
     }
 };

@@ -39,7 +39,7 @@ private slots:
         f.takeRequests();
         QStringList lampsSeen;
         bool milliohmLit = false;
-        connect(&f.window->cycle(), &MeasurementCycle::statusPolled, this, [&] {
+        connect(&f.window->session().cycle(), &MeasurementCycle::statusPolled, this, [&] {
             milliohmLit = milliohmLit || lampColor(f, "Shp_mOhm") == Lamp::Green;
             for (const char* lamp : {"Shp_Led1", "Shp_Led2", "Shp_Led3"})
                 if (lampColor(f, lamp) == Lamp::Green &&
@@ -91,14 +91,14 @@ private slots:
     {
         RemoteWindowFixture f;
         QVERIFY(f.open());
-        emit f.window->cycle().statusPolled(0x0054);
+        emit f.window->session().cycle().statusPolled(0x0054);
         QCOMPARE(lampColor(f, "Shp_mOhm"), Lamp::Green);
         QCOMPARE(lampColor(f, "Shp_Led1"), Lamp::Green);
         QCOMPARE(lampColor(f, "Shp_Iset"), Lamp::Red);
         QCOMPARE(lampColor(f, "Shp_uOhm"), Lamp::DarkGreen);
         QCOMPARE(lampColor(f, "Shp_Led2"), Lamp::DarkGreen);
         QCOMPARE(lampColor(f, "Shp_Led3"), Lamp::DarkGreen);
-        emit f.window->cycle().statusPolled(0x00AB);
+        emit f.window->session().cycle().statusPolled(0x00AB);
         QCOMPARE(lampColor(f, "Shp_uOhm"), Lamp::Green);
         QCOMPARE(lampColor(f, "Shp_mOhm"), Lamp::DarkGreen);
         QCOMPARE(lampColor(f, "Shp_Led2"), Lamp::Green);
@@ -146,7 +146,7 @@ private slots:
         f.takeRequests();
         const int countBefore = f.instrument().word(31);
         QList<QString> taken;
-        connect(&f.window->cycle(), &MeasurementCycle::measurementTaken, this,
+        connect(&f.window->session().cycle(), &MeasurementCycle::measurementTaken, this,
                 [&](const TakenMeasurement& m) { taken.append(m.record.valueText); });
         // Stop after two new records have come in and been taken.
         QTimer stopper;
@@ -166,7 +166,7 @@ private slots:
         QVERIFY(taken.size() >= 2);
         // Each record was taken within two polls of a second each after it was stored.
         QVERIFY(f.instrument().word(31) - countBefore >= taken.size());
-        QVERIFY(!f.window->cycle().isRunning());
+        QVERIFY(!f.window->session().cycle().isRunning());
         QCOMPARE(lampColor(f, "Shp_Active"), Lamp::DarkRed);
         QVERIFY(f.control("But_Strom")->isEnabled());
         QCOMPARE(f.text("Txt_Clampcurrent"), QStringLiteral("-"));
@@ -182,14 +182,14 @@ private slots:
         f.instrument().setWord(1, 0x0011);
         QVERIFY(f.open());
         int takenCount = 0;
-        connect(&f.window->cycle(), &MeasurementCycle::measurementTaken, this,
+        connect(&f.window->session().cycle(), &MeasurementCycle::measurementTaken, this,
                 [&] { ++takenCount; });
         // Once the run has read its starting count, every memory read is refused, while the
         // status polls are still answered.
         bool refuseReads = false;
         connect(&f.simulator, &sim::Simulator::requestReceived, this,
                 [&](const QByteArray& request) {
-                    if (request.startsWith(":TB") && f.window->cycle().isRunning())
+                    if (request.startsWith(":TB") && f.window->session().cycle().isRunning())
                         refuseReads = true;
                     if (refuseReads && request.startsWith(":T2"))
                         f.simulator.faults().errorLines = 1;

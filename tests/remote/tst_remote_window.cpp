@@ -60,7 +60,10 @@ private slots:
         QCOMPARE(f.control<QPushButton>("But_Strom2")->text(), preset3);
         QCOMPARE(f.control<QCheckBox>("Chk_Clamp")->text(), clamp);
         QCOMPARE(f.window->findChild<QAction*>("mnu_readeeprom")->text(), readout);
-        QCOMPARE(f.window->texts().saveQuestion.isEmpty(), language > 2);
+        // A question is never blank: languages without texts ask in English.
+        QCOMPARE(f.window->texts().saveQuestion,
+                 language == 1 ? QStringLiteral("Es wurden Daten geändert, speichern?")
+                               : QStringLiteral("Data has been changed, save?"));
     }
 
     void storedPresetsComeBackAndAreStoredOnClose()

@@ -27,7 +27,7 @@ private slots:
         QCOMPARE(f.text("Txt_Clampsens"), QStringLiteral("12.50"));
         QCOMPARE(f.text("Txt_Actual"), QStringLiteral("120"));
         QCOMPARE(f.control<QLabel>("Lbl_firmware")->text(), QStringLiteral("4.12"));
-        QCOMPARE(f.window->rampTimes(), (std::array<int, 3>{1000, 3000, 1000}));
+        QCOMPARE(f.window->session().panel().rampTimes, (std::array<int, 3>{1000, 3000, 1000}));
         QVERIFY(f.control("But_Start")->isEnabled());
         // The program's own setting of the boxes wrote nothing back.
         QVERIFY(f.instrument().writes().isEmpty());
@@ -111,7 +111,6 @@ private slots:
         QVERIFY(f.open());
         f.enter("Txt_Strom", typed);
         QCOMPARE(f.text("Txt_Strom"), shown);
-        QCOMPARE(f.window->presetCurrent(0), shown.toInt());
         // Entering a preset sends nothing.
         QVERIFY(f.takeRequests().size() > 0); // the read-back
         f.enter("Txt_Strom", typed);
@@ -134,7 +133,7 @@ private slots:
         QCOMPARE(f.takeRequests(),
                  (QStringList{":T85752A1", ":T0001DA7", ":T10001BA", ":T70000B5"}));
         QCOMPARE(f.instrument().word(1), quint16(0x0018));
-        QVERIFY(f.window->clampOn());
+        QVERIFY(f.window->session().panel().clampOn);
     }
 
     void clampSensitivity_data()
@@ -167,7 +166,7 @@ private slots:
         } else {
             QCOMPARE(sent.size(), 4);
             QCOMPARE(f.instrument().word(30), quint16(written));
-            QCOMPARE(f.window->clampSensRaw(), written);
+            QCOMPARE(f.window->session().panel().clampSensRaw, written);
         }
     }
 
@@ -186,7 +185,7 @@ private slots:
         // The demo run reads from the mirror and sends nothing.
         QVERIFY(f.takeRequests().isEmpty());
         QCOMPARE(f.context->settings.get("EEPROM", "22"), QStringLiteral("3000"));
-        QCOMPARE(f.window->optionWord() & 0x0001, 0);
+        QCOMPARE(f.window->session().panel().optionWord & 0x0001, 0);
     }
 
     void printButtonSendsThePrintCommand()

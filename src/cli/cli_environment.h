@@ -1,0 +1,15 @@
+#pragma once
+
+#include "link/transceiver.h"
+
+#include <QString>
+
+#include <optional>
+
+// What the caller of zadud-cli's entry decides beyond the command line: where the settings live
+// and, for tests, shorter link time-outs and measurement intervals.
+struct CliEnvironment {
+    QString settingsFile; // empty: the program's own settings store
+    std::optional<Transceiver::Timing> linkTiming;
+    double timerScale = 1.0;
+};

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <QFrame>
+
+class Lamp;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+struct RemoteTexts;
+struct TakenMeasurement;
+
+// The start button, the status lamps and the result fields: what a run shows while it goes on
+// and when it is over.
+class MeasurementPanel : public QFrame {
+    Q_OBJECT
+public:
+    explicit MeasurementPanel(bool demo, QWidget* parent = nullptr);
+
+    void applyTexts(const RemoteTexts& texts);
+    void setLocked(bool locked);
+    // During a continuous run the start button stops it.
+    void enableStop();
+
+    void showStatus(int statusWord);
+    void showActiveLamp(bool on);
+    void endRun();
+    void showMeasurement(const TakenMeasurement& taken);
+
+signals:
+    void startClicked();
+    void printClicked();
+
+private:
+    const bool demo_;
+    QPushButton* startButton_ = nullptr;
+    QPushButton* printButton_ = nullptr;
+    QLineEdit* valueField_ = nullptr;
+    QLineEdit* currentField_ = nullptr;
+    QLabel* clampCurrentLabel_ = nullptr;
+    QLineEdit* clampCurrentField_ = nullptr;
+    QLabel* currentDiffersLabel_ = nullptr;
+    Lamp* microohmLamp_ = nullptr;
+    Lamp* milliohmLamp_ = nullptr;
+    Lamp* risingLamp_ = nullptr;
+    Lamp* holdingLamp_ = nullptr;
+    Lamp* fallingLamp_ = nullptr;
+    Lamp* currentDiffersLamp_ = nullptr;
+    Lamp* activeLamp_ = nullptr;
+};

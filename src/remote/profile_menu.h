@@ -1,0 +1,39 @@
+#pragma once
+
+#include "profile/profile_location.h"
+
+#include <QObject>
+
+class AppContext;
+class ProfileLists;
+class ProfileView;
+class QWidget;
+
+// The remote window's profile commands: new, open, save, and the save question before a profile
+// is closed. A changed profile is never dropped because its saving failed: the command then
+// stops and the profile stays as it is.
+class ProfileMenu : public QObject {
+    Q_OBJECT
+public:
+    ProfileMenu(AppContext& context, ProfileLists& lists, ProfileView& view,
+                QWidget* dialogParent);
+
+    // The save question; false when the user said Yes and the files could not be written.
+    bool saveChangedProfile();
+    void save();
+    void newProfile();
+    void openProfile();
+
+    // Where the open profile lies (base path without extension), empty when none is open.
+    QString basePath() const;
+
+private:
+    void closeProfile();
+    void loadProfile(int longRowThreshold);
+
+    AppContext& context_;
+    ProfileLists& lists_;
+    ProfileView& view_;
+    QWidget* dialogParent_;
+    ProfileLocation location_;
+};
