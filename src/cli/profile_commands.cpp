@@ -16,28 +16,37 @@ namespace {
 
 constexpr int HeaderFieldLength = 30;
 
+QString checkNewProfile(const CommandArguments& arguments)
+{
+    const QString id = arguments.value(QStringLiteral("--id"));
+    if (arguments.value(QStringLiteral("--folder")).isEmpty() || id.isEmpty())
+        return QStringLiteral("new-profile needs --folder and --id");
+    for (const char* option : {"--id", "--type", "--operator"})
+        if (arguments.value(QString::fromLatin1(option)).size() > HeaderFieldLength)
+            return QStringLiteral("id, type and operator take at most %1 characters")
+                .arg(HeaderFieldLength);
+    if (!object_id::isValid(id))
+        return QStringLiteral("the object id %1 is no valid folder name").arg(id);
+    if (arguments.has(QStringLiteral("--date")) &&
+        !QDate::fromString(arguments.value(QStringLiteral("--date")), Qt::ISODate).isValid())
+        return QStringLiteral("--date takes YYYY-MM-DD");
+    return {};
+}
+
 int newProfile(CliSession& session, const CommandArguments& arguments)
 {
     const QString folder = arguments.value(QStringLiteral("--folder"));
     const QString id = arguments.value(QStringLiteral("--id"));
     const ProfileHeader header{id, arguments.value(QStringLiteral("--type")),
                                arguments.value(QStringLiteral("--operator"))};
-    if (folder.isEmpty() || id.isEmpty())
-        return session.fail(exit_code::Usage,
-                            QStringLiteral("new-profile needs --folder and --id"));
-    for (const QString& field : {header.objectId, header.objectType, header.operatorName})
-        if (field.size() > HeaderFieldLength)
-            return session.fail(exit_code::Usage,
-                                QStringLiteral("id, type and operator take at most %1 characters")
-                                    .arg(HeaderFieldLength));
-
     QDate created = session.app.clock.now().date();
-    if (arguments.has(QStringLiteral("--date"))) {
+    if (arguments.has(QStringLiteral("--date")))
         created = QDate::fromString(arguments.value(QStringLiteral("--date")), Qt::ISODate);
-        if (!created.isValid())
-            return session.fail(exit_code::Usage, QStringLiteral("--date takes YYYY-MM-DD"));
-    }
 
+    // A folder named on the command line is made when it is missing, as command-line tools do.
+    if (!QDir().mkpath(folder))
+        return session.fail(exit_code::FileError,
+                            QStringLiteral("cannot create the folder %1").arg(folder));
     switch (createProfileFolder(folder, id)) {
     case dialog_status::Ok:
     case dialog_status::AlreadyExists: break;
@@ -86,6 +95,7 @@ QList<Command> profileCommands()
          {"--folder", "--id", "--type", "--operator", "--date"},
          {"--overwrite"},
          false,
-         newProfile},
+         newProfile,
+         checkNewProfile},
     };
 }

@@ -23,6 +23,7 @@ public:
     ~BusyScope()
     {
         session_.busy_ = false;
+        session_.abandoning_ = false;
         emit session_.busyChanged(false);
     }
     BusyScope(const BusyScope&) = delete;

@@ -28,10 +28,10 @@ struct Cli {
     {
         if (!simulator.start())
             return false;
-        // A short ramp keeps measurements quick.
-        simulator.instrument().setWord(21, 100);
-        simulator.instrument().setWord(22, 100);
-        simulator.instrument().setWord(23, 100);
+        // A short ramp keeps measurements quick (a cycle of the simulated instrument takes at
+        // least 100 ms, less than the quickened run).
+        for (int address : {21, 22, 23})
+            simulator.instrument().setWord(address, 30);
         return true;
     }
     int run(QStringList arguments, bool onPort = true, bool progress = false)
@@ -49,6 +49,8 @@ struct Cli {
     {
         CliEnvironment environment;
         environment.settingsFile = dir.filePath("zadud.ini");
+        environment.linkTiming = Transceiver::Timing{20, 40};
+        environment.timerScale = 0.2;
         return environment;
     }
     QStringList sent() const
@@ -109,7 +111,7 @@ private slots:
                  (QStringList{"option_word=0x0112", "max_current=600", "continuous=off",
                               "time_12h=on", "date_us=off", "buzzer=off", "temp_comp=on",
                               "print_all=off", "clamp=on", "clamp_sens=12.50", "set_current=120",
-                              "rise_ms=100", "hold_ms=100", "fall_ms=100", "firmware=552"}));
+                              "rise_ms=30", "hold_ms=30", "fall_ms=30", "firmware=552"}));
     }
 
     void setCurrentSendsWhatThePresetButtonSends()
@@ -157,6 +159,14 @@ private slots:
             << QStringList{"--demo", "measure", "--point", "12345678901"};
         QTest::newRow("id with separator")
             << QStringList{"new-profile", "--folder", "/tmp", "--id", "../Q12"};
+        // Found before the port is opened: a port that cannot open does not hide them.
+        const QStringList noPort{"--port", "/nonexistent/tty"};
+        QTest::newRow("bad number, no port") << noPort + QStringList{"set-current", "lots"};
+        QTest::newRow("bad sensitivity, no port")
+            << noPort + QStringList{"set-clamp-sens", "1,2,3"};
+        QTest::newRow("empty profile, no port") << noPort + QStringList{"measure", "--profile", ""};
+        QTest::newRow("unknown switch, no port")
+            << noPort + QStringList{"set-option", "turbo", "on"};
     }
     void badUsage()
     {
@@ -164,7 +174,136 @@ private slots:
         Cli cli;
         QCOMPARE(cli.run(arguments, false), 2);
         QVERIFY(cli.errors.startsWith("zadud-cli: "));
+        // One line pointing to the help, not the whole help.
+        QCOMPARE(cli.errors.count('\n'), 1);
+        QVERIFY(cli.errors.contains("see zadud-cli --help"));
         QVERIFY(cli.out.isEmpty());
+    }
+
+    void valuesOutsideTheirRangeAreClampedAndSaidSo_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QString>("output");
+        QTest::addColumn<QString>("said");
+        QTest::newRow("current above") << QStringList{"set-current", "700"} << "set_current=600"
+                                       << "700 is above the 600 A limit; set 600";
+        QTest::newRow("current below") << QStringList{"set-current", "1"} << "set_current=2"
+                                       << "1 is below the 2 A minimum; set 2";
+        QTest::newRow("sensitivity below") << QStringList{"set-clamp-sens", "-1"}
+                                           << "clamp_sens=0.01"
+                                           << "-1 is outside 0.01 to 20 mV/A; set 0.01";
+        QTest::newRow("in range") << QStringList{"set-current", "150"} << "set_current=150"
+                                  << "";
+    }
+    void valuesOutsideTheirRangeAreClampedAndSaidSo()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(QString, output);
+        QFETCH(QString, said);
+        Cli cli;
+        QVERIFY(cli.start());
+        cli.simulator.instrument().setModel(sim::Model::Amps600);
+        QCOMPARE(cli.run(arguments), 0);
+        QCOMPARE(cli.lines(), QStringList{output});
+        QCOMPARE(cli.errors.trimmed(), said);
+    }
+
+    // An instrument that stops answering part-way: exit 3, nothing printed as a reading and the
+    // profile's files unchanged.
+    void faultMidMeasurementWritesNothing_data()
+    {
+        QTest::addColumn<QByteArray>("at");
+        QTest::addColumn<QString>("fault");
+        QTest::newRow("garbled after the start") << QByteArray(":A0") << "corrupt";
+        QTest::newRow("error lines in the record") << QByteArray(":T0006E") << "error-lines";
+        QTest::newRow("silent in the record") << QByteArray(":T0006E") << "silent";
+        QTest::newRow("garbled voltages") << QByteArray(":B1") << "corrupt";
+    }
+    void faultMidMeasurementWritesNothing()
+    {
+        QFETCH(QByteArray, at);
+        QFETCH(QString, fault);
+        Cli cli;
+        QVERIFY(cli.start());
+        const QString folder = cli.dir.filePath("profiles");
+        QCOMPARE(cli.run({"new-profile", "--folder", folder, "--id", "Q7", "--date", "2026-01-02"},
+                         false),
+                 0);
+        const QString base = QDir(folder).filePath("Q7/Q7 2026 1 2");
+        const QByteArray before = contentOf(base + ".mvs");
+        sim::Faults& faults = cli.simulator.faults();
+        bool injected = false;
+        QObject::connect(&cli.simulator, &sim::Simulator::requestReceived, &cli.simulator,
+                         [&](const QByteArray& request) {
+                             if (injected || !request.startsWith(at))
+                                 return;
+                             injected = true;
+                             if (fault == QLatin1String("corrupt"))
+                                 faults.corruptCharacterAt = 2;
+                             else if (fault == QLatin1String("silent"))
+                                 faults.silent = true;
+                             else
+                                 faults.errorLines = 1000;
+                         });
+        QCOMPARE(cli.run({"measure", "--profile", base}), 3);
+        QVERIFY(injected);
+        QVERIFY(cli.out.isEmpty());
+        QCOMPARE(contentOf(base + ".mvs"), before);
+    }
+
+    // A silent instrument ends every command after one exchange's attempts.
+    void silentInstrumentEndsEveryCommandQuickly_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::newRow("settings") << QStringList{"settings"};
+        QTest::newRow("set-current") << QStringList{"set-current", "100"};
+        QTest::newRow("set-option") << QStringList{"set-option", "buzzer", "on"};
+        QTest::newRow("set-clamp-sens") << QStringList{"set-clamp-sens", "2"};
+        QTest::newRow("measure") << QStringList{"measure"};
+    }
+    void silentInstrumentEndsEveryCommandQuickly()
+    {
+        QFETCH(QStringList, arguments);
+        Cli cli;
+        QVERIFY(cli.start());
+        cli.simulator.faults().silent = true;
+        int sent = 0;
+        QObject::connect(&cli.simulator, &sim::Simulator::requestReceived, &cli.simulator,
+                         [&] { ++sent; });
+        QCOMPARE(cli.run(arguments), 3);
+        QVERIFY(cli.errors.contains("does not answer") || cli.errors.contains("could be read"));
+        QVERIFY2(sent <= Transceiver::Attempts, qPrintable(QString::number(sent)));
+    }
+
+    void measurePrintsTheReadingEvenWhenTheProfileCannotBeSaved()
+    {
+        Cli cli;
+        QVERIFY(cli.start());
+        const QString folder = cli.dir.filePath("profiles");
+        QCOMPARE(cli.run({"new-profile", "--folder", folder, "--id", "Q8", "--date", "2026-01-02"},
+                         false),
+                 0);
+        const QString base = QDir(folder).filePath("Q8/Q8 2026 1 2");
+        // The folder goes away during the run (a pulled stick).
+        QObject::connect(&cli.simulator, &sim::Simulator::requestReceived, &cli.simulator,
+                         [&](const QByteArray& request) {
+                             if (request.startsWith(":A0"))
+                                 QDir(QDir(folder).filePath("Q8")).removeRecursively();
+                         });
+        QCOMPARE(cli.run({"measure", "--profile", base}), 4);
+        QCOMPARE(cli.lines().size(), 1);
+        QCOMPARE(cli.lines()[0].split(';').size(), 19);
+        QVERIFY(cli.errors.contains("cannot write"));
+    }
+
+    void newProfileCreatesItsFolder()
+    {
+        Cli cli;
+        const QString folder = cli.dir.filePath("new/profiles");
+        QCOMPARE(cli.run({"new-profile", "--folder", folder, "--id", "Q9", "--date", "2026-01-02"},
+                         false),
+                 0);
+        QVERIFY(QFile::exists(QDir(folder).filePath("Q9/Q9 2026 1 2.hed")));
     }
 
     void portNumberMapsLikeTheProgram()

@@ -25,6 +25,13 @@ struct RemoteWindowFixture : SimulatedInstrument {
         return QTest::qWaitFor([&] { return !window->isBusy(); }, 10000);
     }
 
+    // Runs take a fifth of their time; the link gives up after ten short attempts.
+    void quicken()
+    {
+        window->session().setTimerScale(0.2);
+        link().setTiming({20, 40});
+    }
+
     template <typename T = QWidget> T* control(const char* name)
     {
         return window->findChild<T*>(QString::fromLatin1(name));

@@ -17,12 +17,12 @@ int count(const QStringList& telegrams, const QString& telegram)
     return int(telegrams.count(telegram));
 }
 
-// Ramp words that make a single run last 100 + 200 + 100 + 1000 ms.
+// Ramp words that make a single run last 30 + 30 + 30 + 1000 ms (a fifth of it quickened), still
+// longer than the simulated instrument's shortest cycle of 100 ms.
 void shortRamp(sim::Instrument& instrument)
 {
-    instrument.setWord(21, 100);
-    instrument.setWord(22, 200);
-    instrument.setWord(23, 100);
+    for (int address : {21, 22, 23})
+        instrument.setWord(address, 30);
 }
 } // namespace
 
@@ -128,6 +128,7 @@ private slots:
         f.instrument().setWord(30, quint16(sensitivity));
         f.instrument().setResistance(0.002);
         QVERIFY(f.open());
+        f.quicken();
         f.takeRequests();
         f.click("But_Start");
         QCOMPARE(f.text("Txt_Clampcurrent"), shown);
@@ -143,6 +144,7 @@ private slots:
         f.instrument().setWord(1, 0x0011); // 600 A model, continuous mode
         QVERIFY(f.open());
         QVERIFY(f.control<QCheckBox>("Chk_Dauerbetrieb")->isChecked());
+        f.quicken();
         f.takeRequests();
         const int countBefore = f.instrument().word(31);
         QList<QString> taken;
@@ -181,6 +183,7 @@ private slots:
         f.instrument().setWord(31, 7);
         f.instrument().setWord(1, 0x0011);
         QVERIFY(f.open());
+        f.quicken();
         int takenCount = 0;
         connect(&f.window->session().cycle(), &MeasurementCycle::measurementTaken, this,
                 [&] { ++takenCount; });
@@ -194,7 +197,7 @@ private slots:
                     if (refuseReads && request.startsWith(":T2"))
                         f.simulator.faults().errorLines = 1;
                 });
-        QTimer::singleShot(3000, this, [&] { f.control<QPushButton>("But_Start")->click(); });
+        QTimer::singleShot(1000, this, [&] { f.control<QPushButton>("But_Start")->click(); });
         f.click("But_Start");
         QVERIFY(refuseReads);
         QCOMPARE(takenCount, 0);

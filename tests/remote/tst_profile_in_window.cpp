@@ -153,6 +153,40 @@ private slots:
         QCOMPARE(f.window->lists().measurementRecords().size(), 1);
     }
 
+    // Closing the window, New and Open ask to save; when that fails the profile stays open with
+    // its rows, and the window stays open, so no measurement is lost.
+    void failedSaveBeforeClosingTheProfileKeepsIt_data()
+    {
+        QTest::addColumn<QString>("command");
+        QTest::newRow("close") << "close";
+        QTest::newRow("new") << "mnu_newbraker";
+        QTest::newRow("open") << "mnu_openbreaker";
+    }
+    void failedSaveBeforeClosingTheProfileKeepsIt()
+    {
+        QFETCH(QString, command);
+        WindowWithProfiles f;
+        QVERIFY(f.openWindow());
+        f.createProfile("Q12");
+        f.control<QCheckBox>("Chk_Strom")->setChecked(false);
+        f.click("But_Start");
+        QVERIFY(QDir(f.location.filePath("Q12")).removeRecursively());
+        f.prompter.answers.enqueue(Prompter::Answer::Yes);
+        ModalDriver newDialog("Frm_NewObject", {}, 200, ModalDriver::Expect::Maybe);
+        ModalDriver openDialog("Frm_Open", {}, 200, ModalDriver::Expect::Maybe);
+        if (command == QLatin1String("close"))
+            f.window->close();
+        else
+            f.trigger(command.toLatin1().constData());
+        QCOMPARE(f.prompter.asked.size(), 2); // the save question, then what went wrong
+        QCOMPARE(f.prompter.asked[1].icon, Prompter::Icon::Critical);
+        QVERIFY(!newDialog.seen && !openDialog.seen);
+        QVERIFY(f.window->isVisible());
+        QVERIFY(f.window->lists().dataChanged());
+        QCOMPARE(f.window->lists().measurementRecords().size(), 1);
+        QCOMPARE(f.label("Lbl_HdObjectID_Wert"), QStringLiteral("Q12"));
+    }
+
     void corruptProfileOpensNothing()
     {
         WindowWithProfiles f;

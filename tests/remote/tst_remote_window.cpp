@@ -9,6 +9,14 @@
 #include <QPushButton>
 #include <QTreeView>
 
+namespace {
+void shortRamp(sim::Instrument& instrument)
+{
+    for (int address : {21, 22, 23})
+        instrument.setWord(address, 30);
+}
+} // namespace
+
 class RemoteWindowTest : public QObject {
     Q_OBJECT
 private slots:
@@ -126,6 +134,96 @@ private slots:
         QVERIFY(!closedWhileBusy);
         QTRY_VERIFY(!f.window->isVisible());
         QCOMPARE(f.instrument().word(18), quint16(50));
+    }
+
+    // A double click on Start: the second click arrives while the first waits for the
+    // read-back; it must not start a second run or make a row of stale answers.
+    void doubleClickOnStartRunsOnce()
+    {
+        RemoteWindowFixture f;
+        QVERIFY(f.start());
+        shortRamp(f.instrument());
+        QVERIFY(f.open());
+        f.quicken();
+        f.window->lists().loadProfile({}, {});
+        auto* start = f.control<QPushButton>("But_Start");
+        bool clickedAgain = false;
+        connect(&f.simulator, &sim::Simulator::requestReceived, this, [&] {
+            if (!clickedAgain) {
+                clickedAgain = true;
+                start->click();
+            }
+        });
+        f.takeRequests();
+        start->click();
+        QVERIFY(clickedAgain);
+        QCOMPARE(f.takeRequests().count(":A00000CF"), 1);
+        QCOMPARE(f.window->lists().measurementRecords().size(), 1);
+    }
+
+    // Enter in the CT sensitivity field (never locked) during a run writes nothing and leaves
+    // the window locked until the run is over.
+    void enterInClampSensitivityDuringARunIsIgnored()
+    {
+        RemoteWindowFixture f;
+        QVERIFY(f.start());
+        shortRamp(f.instrument());
+        QVERIFY(f.open());
+        f.quicken();
+        bool stillLocked = false;
+        bool entered = false;
+        connect(&f.window->session().cycle(), &MeasurementCycle::statusPolled, this, [&] {
+            if (entered)
+                return;
+            entered = true;
+            f.enter("Txt_Clampsens", "5");
+            stillLocked = !f.control("But_Strom")->isEnabled();
+        });
+        f.takeRequests();
+        f.click("But_Start");
+        QVERIFY(entered);
+        QVERIFY(stillLocked);
+        QVERIFY(!f.takeRequests().contains(":T0001EB9")); // word 30 never selected for a write
+        QVERIFY(f.control("But_Strom")->isEnabled());
+    }
+
+    // Closing during a continuous run stops it as the start button does, then closes (with the
+    // save question when a profile is open, as ProfileInWindowTest shows).
+    void closeDuringAContinuousRunStopsItAndCloses()
+    {
+        RemoteWindowFixture f;
+        QVERIFY(f.start());
+        shortRamp(f.instrument());
+        f.instrument().setWord(1, 0x0011);
+        QVERIFY(f.open());
+        f.quicken();
+        f.window->lists().loadProfile({}, {});
+        connect(&f.window->session().cycle(), &MeasurementCycle::measurementTaken, this,
+                [&] { QTimer::singleShot(0, f.window.get(), [&] { f.window->close(); }); });
+        f.takeRequests();
+        f.click("But_Start");
+        QTRY_VERIFY_WITH_TIMEOUT(!f.window->isVisible(), 10000);
+        QCOMPARE(f.takeRequests().count(":A00000CF"), 2);
+        QVERIFY(f.prompter.asked.isEmpty());
+        QCOMPARE(f.window->lists().measurementRecords().size(), 1);
+    }
+
+    // A silent instrument at Start: one message, no row, the window usable again.
+    void silentInstrumentGivesOneMessage()
+    {
+        RemoteWindowFixture f;
+        QVERIFY(f.open());
+        f.quicken();
+        f.window->lists().loadProfile({}, {});
+        const QString before = f.text("Txt_Clampsens");
+        f.simulator.faults().silent = true;
+        f.click("But_Start");
+        QCOMPARE(f.prompter.asked.size(), 1);
+        QCOMPARE(f.prompter.asked[0].title, QStringLiteral("Keine Verbindung zum Gerät"));
+        QVERIFY(f.window->lists().measurementRecords().isEmpty());
+        QCOMPARE(f.text("Txt_Clampsens"), before);
+        QCOMPARE(f.text("Txt_Messwert"), QStringLiteral("----"));
+        QVERIFY(f.control("But_Start")->isEnabled());
     }
 };
 

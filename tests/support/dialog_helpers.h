@@ -8,22 +8,23 @@
 #include <QPushButton>
 #include <QTimer>
 
+#include "modal_driver.h"
+
 #include <functional>
 
-// Calls `act` with the modal dialog named `name` as soon as it is the active modal widget. Gives
-// up after a generous time, closing whatever is modal, so a test can never hang in exec().
+// Calls `act` with the modal dialog named `name` as soon as it is the active modal widget (see
+// ModalDriver: the test fails, rather than hangs, when it does not open by the deadline).
 inline void whenModal(const QString& name, std::function<void(QWidget&)> act,
                       QDeadlineTimer deadline = QDeadlineTimer(20000))
 {
-    QTimer::singleShot(10, [=] {
-        QWidget* modal = QApplication::activeModalWidget();
-        if (modal && modal->objectName() == name)
+    auto* driver = new ModalDriver(
+        name,
+        [act](QWidget* modal) {
             act(*modal);
-        else if (!deadline.hasExpired())
-            whenModal(name, act, deadline);
-        else if (modal)
-            modal->close();
-    });
+            return true;
+        },
+        int(qMax<qint64>(0, deadline.remainingTime())));
+    driver->deleteWhenDone();
 }
 
 template <typename T> T* child(QWidget& parent, const char* name)
