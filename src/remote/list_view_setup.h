@@ -11,3 +11,9 @@ class QTreeView;
 // selected, several at a time. Call after the model is set and the view has its width.
 void setUpListView(QTreeView& view, const QList<ListColumn>& columns);
 void setUpListView(QTableView& view, const QList<ListColumn>& columns);
+
+// Widens the columns (all but the last, which spans the list) to their title and to the texts of
+// the given rows in the view's font, so nothing is clipped; never narrows what the user set.
+void widenColumnsToFit(QTreeView& view, int firstRow, int lastRow);
+// Keeps doing so as rows come in or change.
+void keepColumnsWideEnough(QTreeView& view);

@@ -68,6 +68,7 @@ OptionsPanel::OptionsPanel(bool demo, QWidget* parent) : QWidget(parent), demo_(
     infoRow->addWidget(actualCurrentField_);
     infoRow->addSpacing(16);
     infoRow->addWidget(firmwareLabel_);
+    infoRow->addSpacing(4);
     infoRow->addWidget(firmwareValue_);
     infoRow->addStretch();
     grid->addLayout(infoRow, row + 1, 0, 1, 2);

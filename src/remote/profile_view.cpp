@@ -124,6 +124,8 @@ void ProfileView::layOut(int listWidth, int listHeight, int measurementsTop)
         // Column widths are set from the list width the window opens with.
         setUpListView(*measurements_, list_columns::measurementColumns());
         setUpListView(*comments_, list_columns::commentColumns());
+        keepColumnsWideEnough(*measurements_);
+        keepColumnsWideEnough(*comments_);
         columnsSetUp_ = true;
     }
 }

@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
+#include <QHeaderView>
 #include <QTreeView>
 
 namespace {
@@ -206,6 +207,31 @@ private slots:
         QCOMPARE(f.takeRequests().count(":A00000CF"), 2);
         QVERIFY(f.prompter.asked.isEmpty());
         QCOMPARE(f.window->lists().measurementRecords().size(), 1);
+    }
+
+    // Every column is at least as wide as its title and its widest text in the window's font.
+    void columnsShowTheirTitlesAndValues()
+    {
+        RemoteWindowFixture f;
+        QVERIFY(f.start());
+        shortRamp(f.instrument());
+        f.instrument().setResistance(0.001675);
+        QVERIFY(f.open());
+        f.quicken();
+        f.window->lists().loadProfile({}, {});
+        f.click("But_Start");
+        auto* list = f.control<QTreeView>("Lsv_Measurements");
+        const QFontMetrics metrics(list->font());
+        QAbstractItemModel* model = list->model();
+        QCOMPARE(model->rowCount(), 1);
+        for (int column = 0; column + 1 < model->columnCount(); ++column) {
+            const QString title = model->headerData(column, Qt::Horizontal).toString();
+            const QString value = model->index(0, column).data().toString();
+            const int width = list->header()->sectionSize(column);
+            QVERIFY2(width >= list->header()->fontMetrics().horizontalAdvance(title),
+                     qPrintable(title));
+            QVERIFY2(width >= metrics.horizontalAdvance(value), qPrintable(value));
+        }
     }
 
     // A silent instrument at Start: one message, no row, the window usable again.
