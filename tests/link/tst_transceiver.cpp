@@ -10,7 +10,7 @@
 
 namespace {
 // Short attempt time-outs where a test only needs the attempts to fail.
-constexpr Transceiver::Timing Quick{100, 100};
+constexpr Transceiver::Timing Quick{50, 50};
 } // namespace
 
 class TransceiverTest : public QObject {
@@ -101,6 +101,40 @@ private slots:
                  (Prompter::Message{"Keine Kommunikation", "Keine Kommunikation",
                                     Prompter::Buttons::Ok, Prompter::Icon::None}));
         QCOMPARE(line.link().linkMessage(), QStringLiteral("Fehler Kommunikation !"));
+    }
+
+    // Languages without texts: a silent instrument still ends without a box, and the box for
+    // answers without a known line end speaks English rather than standing there blank.
+    void languagesWithoutTextsNeverShowABlankBox_data()
+    {
+        QTest::addColumn<int>("language");
+        QTest::addColumn<bool>("silent");
+        QTest::newRow("French, silent") << 3 << true;
+        QTest::newRow("Italian, silent") << 4 << true;
+        QTest::newRow("French, unknown line") << 3 << false;
+        QTest::newRow("Italian, unknown line") << 4 << false;
+    }
+    void languagesWithoutTextsNeverShowABlankBox()
+    {
+        QFETCH(int, language);
+        QFETCH(bool, silent);
+        SimulatedInstrument line;
+        QVERIFY(line.start());
+        line.link().setTiming(Quick);
+        line.link().state().language = language;
+        if (silent)
+            line.simulator.faults().silent = true;
+        else
+            line.simulator.faults().corruptCharacterAt = 3;
+        QVERIFY(!line.link().sendTelegram("T7", 0, 0));
+        QCOMPARE(line.link().failureWasTold(), !silent);
+        if (silent) {
+            QVERIFY(line.prompter.asked.isEmpty());
+            return;
+        }
+        QCOMPARE(line.prompter.asked.size(), 1);
+        QCOMPARE(line.prompter.asked[0].text, QStringLiteral("No communication"));
+        QCOMPARE(line.prompter.asked[0].title, QStringLiteral("No communication"));
     }
 
     void startKeyCodesWaitLonger_data()

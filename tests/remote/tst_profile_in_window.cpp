@@ -23,14 +23,16 @@ struct WindowWithProfiles : RemoteWindowFixture {
         clock.set(QDateTime(QDate(2009, 7, 3), QTime(14, 5)));
         if (!start())
             return false;
-        instrument().setWord(21, 100);
-        instrument().setWord(22, 100);
-        instrument().setWord(23, 100);
+        for (int address : {21, 22, 23})
+            instrument().setWord(address, 30);
         instrument().setResistance(0.0042);
         PreviousLocation::storeOpened(
             context->settings, location.path(),
             drive_roots::driveOf(location.path(), drive_roots::available()), {});
-        return open();
+        if (!open())
+            return false;
+        quicken();
+        return true;
     }
     void trigger(const char* action) { window->findChild<QAction*>(action)->trigger(); }
 
