@@ -84,7 +84,9 @@ private slots:
                  (QList<Prompter::Message>{
                      {QString::fromUtf8("Der gewählte Profilname existiert bereits, Profil "
                                         "überschreiben?"),
-                      "Name schon vorhanden", Prompter::Buttons::YesNo}}));
+                      "Name schon vorhanden", Prompter::Buttons::YesNo, Prompter::Icon::None,
+                      // A stray Enter overwrites nothing.
+                      Prompter::Answer::No}}));
         QVERIFY(again.isVisible());
         QCOMPARE(contentOf(base + ".cmt"), QByteArray("measured after lunch\r\n"));
 

@@ -83,8 +83,10 @@ private slots:
         profile.prompter.answers.enqueue(answer);
         const Outcome outcome = profile_saving::saveChangedProfile(
             profile.data(), profile.dataChanged, profile.prompter, language);
+        // Yes is the default button: Enter keeps the measurements.
         QCOMPARE(profile.prompter.asked,
-                 (QList<Prompter::Message>{{text, title, Prompter::Buttons::YesNo}}));
+                 (QList<Prompter::Message>{{text, title, Prompter::Buttons::YesNo,
+                                            Prompter::Icon::None, Prompter::Answer::Yes}}));
         QCOMPARE(profile.savedRows(), savedRows);
         // No keeps the data marked as changed, so the question comes again next time.
         QCOMPARE(profile.dataChanged, answer == Prompter::Answer::No);
