@@ -107,6 +107,7 @@ void NewObjectDialog::create()
         return;
     }
     location_.basePath = basePath;
+    location_.files = findProfileFiles(basePath);
     done(QDialog::Accepted);
 }
 

@@ -212,6 +212,12 @@ private slots:
                                                   "C\r\n")
                                     << QStringList{QString::fromUtf8("Prüfling 23°C")};
         QTest::newRow("tab is text") << QByteArray("a\tb\r\n") << QStringList{"a\tb"};
+        // Older tools ended their files with Ctrl+Z.
+        QTest::newRow("end-of-file byte after the last line")
+            << QByteArray("A\r\n\x1a") << QStringList{"A"};
+        QTest::newRow("end-of-file byte ending the last line")
+            << QByteArray("A\r\nB\x1a") << QStringList{"A", "B"};
+        QTest::newRow("end-of-file byte alone") << QByteArray("\x1a") << QStringList{};
     }
     void decodesLines()
     {
@@ -225,6 +231,8 @@ private slots:
         QTest::addColumn<QByteArray>("bytes");
         QTest::newRow("NUL byte") << QByteArray("ab\0cd\r\n", 7);
         QTest::newRow("control character") << QByteArray("ab\x1b[0m\r\n");
+        QTest::newRow("two end-of-file bytes") << QByteArray("A\r\n\x1a\x1a");
+        QTest::newRow("end-of-file byte inside") << QByteArray("A\x1a\r\nB\r\n");
         QTest::newRow("line too long") << QByteArray(text_lines::MaxLineLength + 1, 'x');
     }
     void refusesWhatIsNotText()

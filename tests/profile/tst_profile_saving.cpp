@@ -93,6 +93,24 @@ private slots:
         QCOMPARE(outcome, answer == Prompter::Answer::Yes ? Outcome::Saved : Outcome::Declined);
     }
 
+    void savesToTheFilesTheProfileWasOpenedFrom()
+    {
+        OpenProfile profile;
+        // Both spellings in one folder: the files that were opened are the ones written.
+        ProfileFileNames opened{profile.base + ".HED", profile.base + ".CMT",
+                                profile.base + ".MVS"};
+        for (const QString& file : {opened.header, opened.comments, opened.measurements})
+            QVERIFY(QFile::copy(profile.base + file.right(4).toLower(), file));
+        profile_saving::ProfileData data = profile.data();
+        data.openFiles = opened;
+        QCOMPARE(profile_saving::saveIfChanged(data, profile.dataChanged, profile.prompter, 1),
+                 Outcome::Saved);
+        QCOMPARE(profile_files::loadProfileFiles(opened, profile_files::OpenThreshold)
+                     .content.rows.size(),
+                 1);
+        QCOMPARE(profile.savedRows(), 0); // the lower-case set is untouched
+    }
+
     void nothingAskedWithoutChangesOrProfile()
     {
         OpenProfile profile;
