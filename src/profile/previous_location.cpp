@@ -3,6 +3,7 @@
 #include "platform/settings_store.h"
 
 #include <QDir>
+#include <QFileInfo>
 
 namespace {
 const QString Section = QStringLiteral("Previous Filename");
@@ -14,6 +15,16 @@ PreviousLocation PreviousLocation::load(const SettingsStore& settings)
     return {QDir::fromNativeSeparators(settings.get(Section, QStringLiteral("Path"))),
             QDir::fromNativeSeparators(settings.get(Section, QStringLiteral("Drive"))),
             settings.get(Section, QStringLiteral("Filename"))};
+}
+
+QString PreviousLocation::profileLocation() const
+{
+    const bool openedHere =
+        !path.isEmpty() && !fileName.isEmpty() && QFileInfo(QDir(path).filePath(fileName)).isFile();
+    if (!openedHere)
+        return path;
+    const QDir parent = QFileInfo(QDir::cleanPath(path)).dir();
+    return parent.path();
 }
 
 void PreviousLocation::storeFolder(SettingsStore& settings, const QString& path,
