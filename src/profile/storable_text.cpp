@@ -13,34 +13,35 @@ static bool isStorable(char32_t c)
     return c >= 0x20 && c <= 0xff;
 }
 
-QString unstorableCharacters(const QString& text)
+QStringList unstorableCharacters(const QString& text)
 {
-    QString found;
-    const QList<uint> codePoints = text.toUcs4();
-    for (const uint c : codePoints) {
-        if (isStorable(char32_t(c)))
+    QStringList found;
+    for (const uint c : text.toUcs4()) {
+        const auto codePoint = char32_t(c);
+        if (isStorable(codePoint))
             continue;
-        const QString character = QString::fromUcs4(reinterpret_cast<const char32_t*>(&c), 1);
+        const QString character = QString::fromUcs4(&codePoint, 1);
         if (!found.contains(character))
-            found += character;
+            found.append(character);
     }
     return found;
 }
 
-QString describe(const QString& characters)
+QString describe(const QStringList& characters)
 {
     QStringList shown;
-    for (const uint c : characters.toUcs4()) {
-        const auto codePoint = char32_t(c);
+    for (const QString& character : characters) {
+        const char32_t codePoint = character.toUcs4().value(0);
         if (QChar::isPrint(codePoint) && !QChar::isSpace(codePoint))
-            shown.append(QString::fromUcs4(&codePoint, 1));
+            shown.append(character);
         else
-            shown.append(QStringLiteral("U+%1").arg(c, 4, 16, QLatin1Char('0')).toUpper());
+            shown.append(QStringLiteral("U+") +
+                         QString::number(uint(codePoint), 16).rightJustified(4, u'0').toUpper());
     }
     return shown.join(u' ');
 }
 
-QString refusalText(const QString& characters, int language)
+QString refusalText(const QStringList& characters, int language)
 {
     const QString english =
         QStringLiteral("These characters cannot be stored in the profile files: ");
@@ -51,7 +52,7 @@ QString refusalText(const QString& characters, int language)
            describe(characters);
 }
 
-Prompter::Message refusalMessage(const QString& characters, int language)
+Prompter::Message refusalMessage(const QStringList& characters, int language)
 {
     const QString englishTitle = QStringLiteral("Invalid characters");
     return {refusalText(characters, language),

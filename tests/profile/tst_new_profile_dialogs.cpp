@@ -144,6 +144,59 @@ private slots:
         click(dialog, "But_Beenden");
     }
 
+    // The header file is ISO 8859-1: what it cannot hold is refused before anything is made.
+    void refusesCharactersTheFilesCannotHold_data()
+    {
+        QTest::addColumn<int>("language");
+        QTest::addColumn<QString>("fieldName");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("title");
+        const QString german = QString::fromUtf8(
+            "Diese Zeichen können in den Profildateien nicht gespeichert werden: ");
+        const QString english = "These characters cannot be stored in the profile files: ";
+        QTest::newRow("object id, German")
+            << 1 << "Txt_ObjectID" << QString::fromUtf8("Q12€") << german + QString::fromUtf8("€")
+            << QString::fromUtf8("Ungültige Zeichen");
+        QTest::newRow("object type, English")
+            << 2 << "Txt_ObjectType" << QString::fromUtf8("SF6 – 420 kV")
+            << english + QString::fromUtf8("–") << "Invalid characters";
+        QTest::newRow("operator, Italian asks in English")
+            << 4 << "Txt_Operator" << QString::fromUtf8("Łukasz Ż")
+            << english + QString::fromUtf8("Ł Ż") << "Invalid characters";
+    }
+    void refusesCharactersTheFilesCannotHold()
+    {
+        QFETCH(int, language);
+        QFETCH(QString, fieldName);
+        QFETCH(QString, typed);
+        QFETCH(QString, text);
+        QFETCH(QString, title);
+        Profiles profiles;
+        profiles.context.language = language;
+        profiles.shared.dialogStatus = -1;
+        NewObjectDialog dialog(profiles.context, profiles.shared);
+        dialog.open();
+        auto* objectId = child<QLineEdit>(dialog, "Txt_ObjectID");
+        if (fieldName != "Txt_ObjectID")
+            objectId->setText("Q12");
+        auto* field = child<QLineEdit>(dialog, fieldName.toLatin1().constData());
+        field->setText(typed);
+        QTest::keyClick(field, Qt::Key_Return);
+
+        QCOMPARE(profiles.prompter.asked,
+                 (QList<Prompter::Message>{
+                     {text, title, Prompter::Buttons::Ok, Prompter::Icon::Exclamation}}));
+        QVERIFY(dialog.isVisible());
+        QCOMPARE(profiles.shared.dialogStatus, -1); // the location dialog was not shown
+        QVERIFY(profiles.locationEntries().isEmpty());
+        QVERIFY(profiles.shared.basePath.isEmpty());
+        QCOMPARE(dialog.focusWidget(), field);
+        // The first of them is selected.
+        QCOMPARE(field->selectedText(), text.mid(text.indexOf(u':') + 2, 1));
+        click(dialog, "But_Beenden");
+    }
+
     void cancellingTheLocationKeepsTheFields()
     {
         Profiles profiles;
