@@ -1,6 +1,8 @@
 #include "profile/previous_location.h"
 
 #include "platform/settings_store.h"
+#include "profile/open_choice.h"
+#include "profile/profile_location.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -19,8 +21,9 @@ PreviousLocation PreviousLocation::load(const SettingsStore& settings)
 
 QString PreviousLocation::profileLocation() const
 {
-    const bool openedHere =
-        !path.isEmpty() && !fileName.isEmpty() && QFileInfo(QDir(path).filePath(fileName)).isFile();
+    // The stored name may differ in the case of its extension from the file on disk.
+    const bool openedHere = !path.isEmpty() && !fileName.isEmpty() &&
+                            chooseProfileFile(path, fileName).status == dialog_status::Ok;
     if (!openedHere)
         return path;
     const QDir parent = QFileInfo(QDir::cleanPath(path)).dir();

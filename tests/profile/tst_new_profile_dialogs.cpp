@@ -295,6 +295,9 @@ private slots:
         QTest::newRow("a profile with capital extensions was opened") << "Q12"
                                                                       << "Q12 2009 7 3.MVS"
                                                                       << "";
+        QTest::newRow("opened by a name typed in another case") << "Q12"
+                                                                << "Q12 2009 7 3.mVs"
+                                                                << "";
         QTest::newRow("the stored file is not in the stored folder") << "Station Nord"
                                                                      << "Q12 2009 7 3.mvs"
                                                                      << "Station Nord";

@@ -75,12 +75,14 @@ private slots:
     void opensWhateverTheCaseOfTheExtensions_data()
     {
         QTest::addColumn<QStringList>("onDisk");   // extensions in the folder
-        QTest::addColumn<QString>("chosen");       // the file clicked in the list
+        QTest::addColumn<QString>("chosen");       // extension of the file name chosen
         QTest::addColumn<QStringList>("expected"); // header, comments, values taken
         QTest::newRow("capitals") << QStringList{".HED", ".CMT", ".MVS"} << ".MVS"
                                   << QStringList{".HED", ".CMT", ".MVS"};
         QTest::newRow("mixed") << QStringList{".hed", ".Cmt", ".MVS"} << ".MVS"
                                << QStringList{".hed", ".Cmt", ".MVS"};
+        QTest::newRow("typed in lower case, capitals on disk")
+            << QStringList{".HED", ".CMT", ".MVS"} << ".mvs" << QStringList{".HED", ".CMT", ".MVS"};
         QTest::newRow("both spellings: the chosen one's")
             << QStringList{".HED", ".CMT", ".MVS", ".hed", ".cmt", ".mvs"} << ".MVS"
             << QStringList{".HED", ".CMT", ".MVS"};
@@ -102,11 +104,10 @@ private slots:
         }
         OpenProfileDialog dialog(profiles.context, profiles.shared);
         dialog.open();
-        auto* files = child<QListWidget>(dialog, "Fle_Filebox");
-        const QList<QListWidgetItem*> item =
-            files->findItems("Q12 2026 3 14" + chosen, Qt::MatchExactly);
-        QCOMPARE(item.size(), 1);
-        emit files->itemClicked(item.first());
+        // The list shows every measured-values file, whatever its case.
+        QCOMPARE(child<QListWidget>(dialog, "Fle_Filebox")->count(),
+                 onDisk.filter(".mvs", Qt::CaseInsensitive).size());
+        child<QLineEdit>(dialog, "Txt_Filename")->setText("Q12 2026 3 14" + chosen);
         click(dialog, "But_Laden");
         QVERIFY(profiles.prompter.asked.isEmpty());
         QCOMPARE(dialog.result(), int(QDialog::Accepted));
