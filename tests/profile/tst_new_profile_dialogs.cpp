@@ -83,8 +83,9 @@ private slots:
 
         NewObjectDialog again(profiles.context, profiles.shared);
         again.open();
-        profiles.prompter.answers.enqueue(Prompter::Answer::No);
+        profiles.prompter.unscriptedPressEnter = true; // a stray Enter answers the question
         createWithLocation(again, "Q12");
+        profiles.prompter.unscriptedPressEnter = false;
         QCOMPARE(profiles.prompter.asked,
                  (QList<Prompter::Message>{
                      {QString::fromUtf8("Der gewählte Profilname existiert bereits, Profil "
