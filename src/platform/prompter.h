@@ -4,6 +4,7 @@
 #include <QStringList>
 
 #include <optional>
+#include <utility>
 
 class QWidget;
 
@@ -16,10 +17,22 @@ public:
     enum class Answer { Ok, Cancel, Yes, No };
 
     struct Message {
+        Message() = default;
+        // Brace lists of two to five values ({text, title, buttons, icon}) build a message.
+        Message(QString text, QString title, Buttons buttons = Buttons::Ok, Icon icon = Icon::None,
+                std::optional<Answer> defaultButton = std::nullopt)
+            : text(std::move(text)), title(std::move(title)), buttons(buttons), icon(icon),
+              defaultButton(defaultButton)
+        {
+        }
+
         QString text;
         QString title;
         Buttons buttons = Buttons::Ok;
         Icon icon = Icon::None;
+        // The button that Enter presses. Unset: the first one (OK or Yes). A question that
+        // replaces or deletes data sets No, so a stray Enter keeps the data.
+        std::optional<Answer> defaultButton;
         bool operator==(const Message&) const = default;
     };
 

@@ -29,10 +29,27 @@ static QMessageBox::StandardButtons toQtButtons(Prompter::Buttons buttons)
     return QMessageBox::Ok;
 }
 
+static QMessageBox::StandardButton toQtButton(Prompter::Answer answer)
+{
+    switch (answer) {
+    case Prompter::Answer::Ok: return QMessageBox::Ok;
+    case Prompter::Answer::Cancel: return QMessageBox::Cancel;
+    case Prompter::Answer::Yes: return QMessageBox::Yes;
+    case Prompter::Answer::No: return QMessageBox::No;
+    }
+    return QMessageBox::NoButton;
+}
+
 Prompter::Answer QtPrompter::ask(const Message& message)
 {
-    QMessageBox box(toQtIcon(message.icon), message.title, message.text,
-                    toQtButtons(message.buttons), QApplication::activeWindow());
+    const QMessageBox::StandardButtons buttons = toQtButtons(message.buttons);
+    QMessageBox box(toQtIcon(message.icon), message.title, message.text, buttons,
+                    QApplication::activeWindow());
+    // Qt would otherwise pick the default by its own rules (the first accepting button).
+    const QMessageBox::StandardButton defaultButton =
+        message.defaultButton ? toQtButton(*message.defaultButton) : QMessageBox::NoButton;
+    if (buttons.testFlag(defaultButton))
+        box.setDefaultButton(defaultButton);
     switch (box.exec()) {
     case QMessageBox::Ok: return Answer::Ok;
     case QMessageBox::Yes: return Answer::Yes;

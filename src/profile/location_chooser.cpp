@@ -49,10 +49,13 @@ bool FolderList::open(const QString& path, const QString& root)
         step = QDir(step).filePath(steps[i]);
         addEntry(step, steps[i], int(i) + 1, i + 1 == steps.size());
     }
-    const QStringList children = QDir(folder).entryList(
+    // The filter lets through symbolic links to devices (for example /dev/stdin); only what
+    // really is a folder, directly or through a link, is listed.
+    const QFileInfoList children = QDir(folder).entryInfoList(
         QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase | QDir::LocaleAware);
-    for (const QString& child : children)
-        addEntry(QDir(folder).filePath(child), child, int(steps.size()) + 1, false);
+    for (const QFileInfo& child : children)
+        if (child.isDir())
+            addEntry(child.filePath(), child.fileName(), int(steps.size()) + 1, false);
     return true;
 }
 

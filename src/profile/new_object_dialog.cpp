@@ -6,6 +6,8 @@
 #include "profile/profile_files.h"
 #include "profile/profile_messages.h"
 #include "profile/select_folder_dialog.h"
+#include "profile/storable_fields.h"
+#include "profile/storable_text.h"
 
 #include <QDir>
 #include <QHBoxLayout>
@@ -93,6 +95,12 @@ bool NewObjectDialog::mayCreateIn(int folderStatus)
 
 void NewObjectDialog::create()
 {
+    // Refused before anything is made: the header file could not hold these characters.
+    const QStringList unstorable = markUnstorableCharacters({objectId_, objectType_, operator_});
+    if (!unstorable.isEmpty()) {
+        context().prompter.ask(storable_text::refusalMessage(unstorable, context().language));
+        return;
+    }
     const QString id = objectId_->text();
     SelectFolderDialog(context(), location_, id, this).exec();
     if (!mayCreateIn(location_.dialogStatus))
@@ -107,6 +115,7 @@ void NewObjectDialog::create()
         return;
     }
     location_.basePath = basePath;
+    location_.files = findProfileFiles(basePath);
     done(QDialog::Accepted);
 }
 

@@ -13,10 +13,11 @@ OpenChoice chooseProfileFile(const QString& folder, const QString& fileName)
                             fileName.endsWith(extension, Qt::CaseInsensitive) &&
                             !fileName.contains(u'/') && !fileName.contains(u'\\');
     if (!wellFormed)
-        return {dialog_status::BadFileName, QString()};
+        return {dialog_status::BadFileName, QString(), {}};
     OpenChoice choice;
     choice.basePath = QDir(folder).filePath(fileName.chopped(extension.size()));
-    QFile measurements(choice.basePath + extension);
+    choice.files = findProfileFiles(choice.basePath, QDir(folder).filePath(fileName));
+    QFile measurements(choice.files.measurements);
     if (!measurements.exists())
         choice.status = dialog_status::FileNotFound;
     else if (!measurements.open(QIODevice::ReadOnly))

@@ -90,6 +90,7 @@ void OpenProfileDialog::openProfile()
         choice = chooseProfileFile(location_.folder, location_.fileName);
     }
     location_.basePath = choice.basePath;
+    location_.files = choice.files;
     location_.dialogStatus = choice.status;
     if (choice.status == dialog_status::Ok) {
         done(QDialog::Accepted);
@@ -104,5 +105,6 @@ void OpenProfileDialog::exitDialog()
 {
     location_.dialogStatus = dialog_status::Cancelled;
     location_.basePath.clear();
+    location_.files = {};
     done(QDialog::Rejected);
 }

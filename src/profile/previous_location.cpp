@@ -1,8 +1,11 @@
 #include "profile/previous_location.h"
 
 #include "platform/settings_store.h"
+#include "profile/open_choice.h"
+#include "profile/profile_location.h"
 
 #include <QDir>
+#include <QFileInfo>
 
 namespace {
 const QString Section = QStringLiteral("Previous Filename");
@@ -14,6 +17,17 @@ PreviousLocation PreviousLocation::load(const SettingsStore& settings)
     return {QDir::fromNativeSeparators(settings.get(Section, QStringLiteral("Path"))),
             QDir::fromNativeSeparators(settings.get(Section, QStringLiteral("Drive"))),
             settings.get(Section, QStringLiteral("Filename"))};
+}
+
+QString PreviousLocation::profileLocation() const
+{
+    // The stored name may differ in the case of its extension from the file on disk.
+    const bool openedHere = !path.isEmpty() && !fileName.isEmpty() &&
+                            chooseProfileFile(path, fileName).status == dialog_status::Ok;
+    if (!openedHere)
+        return path;
+    const QDir parent = QFileInfo(QDir::cleanPath(path)).dir();
+    return parent.path();
 }
 
 void PreviousLocation::storeFolder(SettingsStore& settings, const QString& path,

@@ -92,11 +92,12 @@ ProfileDialog::WaitCursor::~WaitCursor()
 }
 
 PreviousLocation ProfileDialog::showPreviousLocation(LocationChooser& chooser,
-                                                     ProfileLocation& location) const
+                                                     ProfileLocation& location, StartAt start) const
 {
     const PreviousLocation previous = PreviousLocation::load(context_.settings);
-    location.folder = previous.path;
+    location.folder =
+        start == StartAt::ProfileLocation ? previous.profileLocation() : previous.path;
     location.drive = previous.drive;
-    chooser.startAt(previous.drive, previous.path);
+    chooser.startAt(previous.drive, location.folder);
     return previous;
 }

@@ -22,10 +22,13 @@ protected:
     // Call once all controls exist. The cancel button's handler ends the dialog with done().
     void setKeyButtons(QPushButton* main, QPushButton* cancel);
 
+    // Where a chooser starts: the stored folder itself, or the folder that holds the object
+    // folders (PreviousLocation::profileLocation).
+    enum class StartAt { StoredFolder, ProfileLocation };
     // Takes the stored folder and drive ("Previous Filename") into `location` and shows them in
     // `chooser` (the system's first root when they are gone).
-    PreviousLocation showPreviousLocation(LocationChooser& chooser,
-                                          ProfileLocation& location) const;
+    PreviousLocation showPreviousLocation(LocationChooser& chooser, ProfileLocation& location,
+                                          StartAt start = StartAt::StoredFolder) const;
     // Focus into `field` with its whole text selected and the caret at the start.
     static void focusWithTextSelected(QLineEdit* field);
 

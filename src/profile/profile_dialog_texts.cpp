@@ -35,7 +35,9 @@ NewObjectTexts NewObjectTexts::forLanguage(int language)
                                 "Der gewählte Profilname existiert bereits, Profil überschreiben?",
                                 "The profile name already exists, owerwrite?"),
                            pick(language, "Name schon vorhanden", "Name exists already"),
-                           Prompter::Buttons::YesNo, Prompter::Icon::None};
+                           Prompter::Buttons::YesNo, Prompter::Icon::None,
+                           // A stray Enter overwrites nothing.
+                           Prompter::Answer::No};
     t.invalidName = {
         pick(language, "Die Objekt Identifikation enthält ungültige Zeichen!",
              "The object identification contains invalid characters!"),

@@ -56,23 +56,34 @@ QByteArray encodeNewMeasurementFile()
     return text_lines::encode({row_layouts::shortTitleLine()});
 }
 
+WriteResult writeProfileData(const ProfileFileNames& files, const QStringList& comments,
+                             const QList<MeasurementRecord>& rows)
+{
+    if (files.comments.isEmpty() || files.measurements.isEmpty())
+        return {false, QString(), QStringLiteral("no profile is open")};
+    return toWriteResult(file_set_writer::writeAll({
+        {files.comments, encodeCommentFile(comments)},
+        {files.measurements, encodeMeasurementFile(rows)},
+    }));
+}
+
 WriteResult writeProfileData(const QString& basePath, const QStringList& comments,
                              const QList<MeasurementRecord>& rows)
 {
-    if (basePath.isEmpty())
-        return {false, QString(), QStringLiteral("no profile is open")};
-    return toWriteResult(file_set_writer::writeAll({
-        {basePath + CommentExtension, encodeCommentFile(comments)},
-        {basePath + MeasurementExtension, encodeMeasurementFile(rows)},
-    }));
+    return writeProfileData(findProfileFiles(basePath), comments, rows);
 }
 
 WriteResult createProfileFiles(const QString& basePath, const ProfileHeader& header)
 {
+    // Files of that name already there (the same id on the same day) are replaced under the
+    // names they have.
+    const ProfileFileNames files = findProfileFiles(basePath);
+    if (files.isEmpty())
+        return {false, QString(), QStringLiteral("no profile path")};
     return toWriteResult(file_set_writer::writeAll({
-        {basePath + HeaderExtension, encodeHeaderFile(header)},
-        {basePath + CommentExtension, encodeCommentFile({QString()})},
-        {basePath + MeasurementExtension, encodeNewMeasurementFile()},
+        {files.header, encodeHeaderFile(header)},
+        {files.comments, encodeCommentFile({QString()})},
+        {files.measurements, encodeNewMeasurementFile()},
     }));
 }
 
@@ -103,13 +114,14 @@ LoadResult parseProfile(const QByteArray& header, const QByteArray& comments,
     return result;
 }
 
-LoadResult loadProfileFiles(const QString& basePath, int longRowThreshold)
+LoadResult loadProfileFiles(const ProfileFileNames& files, int longRowThreshold)
 {
     QByteArray contents[3];
     const QString extensions[3] = {HeaderExtension, CommentExtension, MeasurementExtension};
+    const QString paths[3] = {files.header, files.comments, files.measurements};
     for (int i = 0; i < 3; ++i) {
-        QFile file(basePath + extensions[i]);
-        if (basePath.isEmpty() || !file.open(QIODevice::ReadOnly))
+        QFile file(paths[i]);
+        if (paths[i].isEmpty() || !file.open(QIODevice::ReadOnly))
             return notLoaded(LoadStatus::CannotOpen, extensions[i]);
         if (file.size() > text_lines::MaxFileSize)
             return notLoaded(LoadStatus::Corrupt, extensions[i]);
@@ -117,7 +129,15 @@ LoadResult loadProfileFiles(const QString& basePath, int longRowThreshold)
         if (file.error() != QFileDevice::NoError)
             return notLoaded(LoadStatus::Corrupt, extensions[i]);
     }
-    return parseProfile(contents[0], contents[1], contents[2], longRowThreshold);
+    LoadResult result = parseProfile(contents[0], contents[1], contents[2], longRowThreshold);
+    if (result.status == LoadStatus::Loaded)
+        result.files = files;
+    return result;
+}
+
+LoadResult loadProfileFiles(const QString& basePath, int longRowThreshold)
+{
+    return loadProfileFiles(findProfileFiles(basePath), longRowThreshold);
 }
 
 } // namespace profile_files

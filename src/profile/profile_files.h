@@ -1,6 +1,7 @@
 #pragma once
 
 #include "profile/profile_content.h"
+#include "profile/profile_file_names.h"
 
 #include <QByteArray>
 #include <QString>
@@ -30,15 +31,19 @@ struct WriteResult {
     QString reason;     // the system's words; empty when the disk took only part of the data
 };
 
-// Rewrites the comment and measured-values files of the profile at `basePath` (the header file
-// is not touched). Both files are written completely before either old one is replaced; on
-// failure both old files stay as they were. An empty base path (no profile open) writes nothing
-// and fails.
+// Rewrites the comment and measured-values files of a profile (the header file is not touched).
+// Both files are written completely before either old one is replaced; on failure both old files
+// stay as they were. No files (no profile open) writes nothing and fails.
+WriteResult writeProfileData(const ProfileFileNames& files, const QStringList& comments,
+                             const QList<MeasurementRecord>& rows);
+// The same for the files of the profile at `basePath`, found whatever the case of their
+// extensions (findProfileFiles).
 WriteResult writeProfileData(const QString& basePath, const QStringList& comments,
                              const QList<MeasurementRecord>& rows);
 
 // Creates (or truncates) the three files of a new profile: the header's six lines, one empty
-// comment line and the short-layout title line.
+// comment line and the short-layout title line. Files of that base path that are already there
+// are replaced under their own names (findProfileFiles).
 WriteResult createProfileFiles(const QString& basePath, const ProfileHeader& header);
 
 enum class LoadStatus { Loaded, CannotOpen, Corrupt };
@@ -48,8 +53,11 @@ struct LoadResult {
     LoadStatus status = LoadStatus::Loaded;
     QString failedExtension; // ".hed", ".cmt" or ".mvs" when not loaded
     ProfileContent content;  // empty unless loaded
+    ProfileFileNames files;  // the files read: a save writes back to these names
 };
 
+LoadResult loadProfileFiles(const ProfileFileNames& files, int longRowThreshold);
+// The profile at `basePath`, its files found whatever the case of their extensions.
 LoadResult loadProfileFiles(const QString& basePath, int longRowThreshold);
 
 // The file contents themselves, for the loader, the fuzzer and the benchmark.

@@ -2,6 +2,7 @@
 
 #include "common/language.h"
 #include "platform/prompter.h"
+#include "profile/measuring_points.h"
 
 #include <QItemSelectionModel>
 
@@ -29,6 +30,11 @@ QList<int> rowsUpTo(const QList<int>& selectedRows, int lastRow)
 ProfileLists::ProfileLists(int language, QObject* parent)
     : QObject(parent), language_(language), measurements_(language), comments_(language)
 {
+}
+
+int ProfileLists::nextPointNumber() const
+{
+    return nextMeasuringPointNumber(measurements_.rows());
 }
 
 void ProfileLists::insertMeasurement(const MeasurementRecord& record)
@@ -168,7 +174,9 @@ bool ProfileLists::confirmDeletion(Prompter& prompter) const
                  QStringLiteral("Confirm, delete this item?")),
         pickText(language_, QStringLiteral("Eintrag löschen?"), QStringLiteral("Delete item?"),
                  QStringLiteral("Delete item?")),
-        Prompter::Buttons::YesNo};
+        Prompter::Buttons::YesNo, Prompter::Icon::None,
+        // A stray Enter deletes nothing.
+        Prompter::Answer::No};
     return prompter.ask(question) == Prompter::Answer::Yes;
 }
 

@@ -33,6 +33,9 @@ public:
     // A profile is open: its rows came from its files (or it was just created).
     bool isOpen() const { return open_; }
     int nextMeasurementIndex() const { return int(measurements_.rows().size()) + 1; }
+    // The number for the next automatic measuring point "Mp:<number> " (see measuring_points.h);
+    // unlike nextMeasurementIndex it never repeats a number still in the list.
+    int nextPointNumber() const;
     int commentCount() const { return commentCount_; }
     int selectedComment() const { return selectedComment_; }
     int selectedMeasurement() const { return selectedMeasurement_; }

@@ -1,15 +1,18 @@
 #pragma once
 
+#include "profile/profile_file_names.h"
+
 #include <QString>
 
 // What the profile dialogs hand back to the window that opened them: one object, owned by the
 // window, passed to each dialog by reference.
 struct ProfileLocation {
-    QString basePath;     // folder and base name of the profile to load, without extension
-    QString folder;       // folder chosen; after a new profile's location, the profile's own folder
-    QString drive;        // drive (or file system root) chosen with the folder
-    QString fileName;     // measured-values file chosen in the open dialog, with its ".mvs"
-    int dialogStatus = 0; // one of the DialogStatus values below
+    QString basePath; // folder and base name of the profile to load, without extension
+    QString folder;   // folder chosen; after a new profile's location, the profile's own folder
+    QString drive;    // drive (or file system root) chosen with the folder
+    QString fileName; // measured-values file chosen in the open dialog, with its ".mvs"
+    ProfileFileNames files; // the three files of basePath as named on disk (set with basePath)
+    int dialogStatus = 0;   // one of the DialogStatus values below
 };
 
 // How the last dialog or file-system step ended. The numbers are those the program has always

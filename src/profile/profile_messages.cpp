@@ -25,7 +25,9 @@ Prompter::Message saveChangedQuestion(int language)
                      QStringLiteral("Data has been changed, save?")),
             pickText(language, QStringLiteral("Geänderte Daten speichern?"),
                      QStringLiteral("Save changed data?")),
-            Prompter::Buttons::YesNo, Prompter::Icon::None};
+            Prompter::Buttons::YesNo, Prompter::Icon::None,
+            // Enter keeps the measurements.
+            Prompter::Answer::Yes};
 }
 
 Prompter::Message writeFailed(const profile_files::WriteResult& result, int language)

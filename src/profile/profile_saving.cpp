@@ -9,7 +9,9 @@ namespace profile_saving {
 static Outcome write(const ProfileData& data, bool& dataChanged, Prompter& prompter, int language)
 {
     const profile_files::WriteResult result =
-        profile_files::writeProfileData(data.openBasePath, data.comments, data.rows);
+        data.openFiles.isEmpty()
+            ? profile_files::writeProfileData(data.openBasePath, data.comments, data.rows)
+            : profile_files::writeProfileData(data.openFiles, data.comments, data.rows);
     if (!result.ok) {
         prompter.ask(profile_messages::writeFailed(result, language));
         return Outcome::Failed;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "profile/profile_content.h"
+#include "profile/profile_file_names.h"
 
 class Prompter;
 
@@ -24,6 +25,9 @@ struct ProfileData {
     QString openBasePath;
     QStringList comments;
     QList<MeasurementRecord> rows;
+    // The open profile's files as named on disk (ProfileLocation::files); when not given they are
+    // looked up from openBasePath.
+    ProfileFileNames openFiles = {};
 };
 
 // Save command (after the window has stored its presets): writes only when data has changed.

@@ -50,7 +50,7 @@ SelectFolderDialog::SelectFolderDialog(const ProfileDialogContext& context,
     connect(cancel_, &QPushButton::clicked, this, &SelectFolderDialog::cancel);
     setKeyButtons(select_, cancel_);
 
-    showPreviousLocation(*chooser_, location_);
+    showPreviousLocation(*chooser_, location_, StartAt::ProfileLocation);
 }
 
 void SelectFolderDialog::selectLocation()
@@ -60,12 +60,15 @@ void SelectFolderDialog::selectLocation()
         return;
     location_.folder = chooser_->folder();
     location_.drive = chooser_->drive();
-    // The chosen location is stored, not the new profile folder inside it.
-    PreviousLocation::storeFolder(context().settings, location_.folder, location_.drive);
     {
         const WaitCursor busy;
-        location_.dialogStatus = createProfileFolder(location_.folder, objectId_);
+        location_.dialogStatus =
+            createProfileFolder(location_.folder, objectId_, context().folders);
     }
+    // The chosen location is stored, not the new profile folder inside it; and only a location
+    // that took the folder, so the next dialog never starts at one that failed.
+    if (isUsableLocation(location_.dialogStatus))
+        PreviousLocation::storeFolder(context().settings, location_.folder, location_.drive);
     location_.folder = QDir(location_.folder).filePath(objectId_);
     done(QDialog::Accepted);
 }

@@ -9,8 +9,9 @@ class QLineEdit;
 class QPushButton;
 
 // Frm_SelectFolder: where a new profile goes. Starts at the stored location ("Previous
-// Filename": "Path", "Drive"); "Select location" stores the chosen folder and creates the
-// profile's own folder, named by the object id, inside it. The outcome is left in the location:
+// Filename": "Path", "Drive"; above the profile folder when the open dialog stored it); "Select
+// location" creates the profile's own folder, named by the object id, inside the chosen folder,
+// and stores the chosen folder when that worked. The outcome is left in the location:
 // dialogStatus (cancelled, or the folder creation's status) and folder (the new profile folder).
 class SelectFolderDialog : public ProfileDialog {
     Q_OBJECT

@@ -25,10 +25,12 @@ static bool isTextByte(char byte)
 
 std::optional<QStringList> decode(const QByteArray& bytes)
 {
+    // Older tools closed their files with an end-of-file byte; it is not part of the text.
+    const qsizetype size = bytes.endsWith(EndOfFileByte) ? bytes.size() - 1 : bytes.size();
     QStringList lines;
     qsizetype lineStart = 0;
     qsizetype i = 0;
-    while (i < bytes.size()) {
+    while (i < size) {
         const char byte = bytes[i];
         if (byte != '\r' && byte != '\n') {
             if (!isTextByte(byte) || i - lineStart >= MaxLineLength)
@@ -37,12 +39,12 @@ std::optional<QStringList> decode(const QByteArray& bytes)
             continue;
         }
         lines.append(QString::fromLatin1(bytes.constData() + lineStart, i - lineStart));
-        const bool crLf = byte == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n';
+        const bool crLf = byte == '\r' && i + 1 < size && bytes[i + 1] == '\n';
         i += crLf ? 2 : 1;
         lineStart = i;
     }
-    if (lineStart < bytes.size())
-        lines.append(QString::fromLatin1(bytes.constData() + lineStart, bytes.size() - lineStart));
+    if (lineStart < size)
+        lines.append(QString::fromLatin1(bytes.constData() + lineStart, size - lineStart));
     return lines;
 }
 

@@ -18,9 +18,12 @@ inline constexpr qint64 MaxFileSize = 64 * 1024 * 1024;
 // ISO 8859-1 become "?".
 QByteArray encode(const QStringList& lines);
 
-// The lines of a file, each ended by CR LF, LF or CR (the last one may lack its end). Nothing
-// (nullopt) when the bytes are not text: a control character other than tab, or a line longer
-// than MaxLineLength.
+// Older tools ended their files with this byte (Ctrl+Z).
+inline constexpr char EndOfFileByte = 0x1a;
+
+// The lines of a file, each ended by CR LF, LF or CR (the last one may lack its end); one
+// EndOfFileByte at the very end is ignored. Nothing (nullopt) when the bytes are not text: any
+// other control character than tab, or a line longer than MaxLineLength.
 std::optional<QStringList> decode(const QByteArray& bytes);
 
 } // namespace text_lines

@@ -3,9 +3,12 @@
 #include "common/language.h"
 #include "common/twips.h"
 #include "platform/screen_dpi.h"
+#include "profile/storable_fields.h"
+#include "profile/storable_text.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -25,7 +28,8 @@ QPushButton* ListEditorDialog::addButton(const QString& objectName, const QStrin
 
 ListEditorDialog::ListEditorDialog(const QString& objectName, const QString& title, int language,
                                    QPoint mainOriginTwips, QWidget* parent)
-    : QDialog(parent), fields_(new QVBoxLayout)
+    : QDialog(parent), language_(language), fieldLayout_(new QVBoxLayout),
+      refusal_(new QLabel(this))
 {
     setObjectName(objectName);
     setWindowTitle(title);
@@ -45,8 +49,12 @@ ListEditorDialog::ListEditorDialog(const QString& objectName, const QString& tit
     buttons->addStretch();
     buttons->addWidget(save);
     buttons->addWidget(cancel);
+    refusal_->setObjectName(QStringLiteral("Lbl_Unstorable"));
+    refusal_->setWordWrap(true);
+    refusal_->hide();
     auto* layout = new QVBoxLayout(this);
-    layout->addLayout(fields_);
+    layout->addLayout(fieldLayout_);
+    layout->addWidget(refusal_);
     layout->addLayout(buttons);
 
     const double dpi = screenDotsPerInch(parent);
@@ -58,7 +66,7 @@ QLabel* ListEditorDialog::addLabel(const QString& objectName, const QString& tex
 {
     auto* label = new QLabel(text, this);
     label->setObjectName(objectName);
-    fields_->addWidget(label);
+    fieldLayout_->addWidget(label);
     return label;
 }
 
@@ -70,6 +78,34 @@ QLineEdit* ListEditorDialog::addField(const QString& objectName, const QString& 
     field->setMaxLength(std::max(maxLength, int(text.size())));
     field->setText(text);
     field->setSelection(int(text.size()), -int(text.size()));
-    fields_->addWidget(field);
+    fieldLayout_->addWidget(field);
+    fields_.append(field);
+    connect(field, &QLineEdit::textChanged, this, &ListEditorDialog::hideRefusalOnceStorable);
     return field;
+}
+
+void ListEditorDialog::accept()
+{
+    const QStringList unstorable = markUnstorableCharacters(fields_);
+    if (unstorable.isEmpty()) {
+        QDialog::accept();
+        return;
+    }
+    refusal_->setText(storable_text::refusalText(unstorable, language_));
+    refusal_->show();
+    // The wrapped line needs more height than the dialog had without it.
+    layout()->activate();
+    const int needed = layout()->totalHeightForWidth(width());
+    if (needed > height())
+        resize(width(), needed);
+}
+
+void ListEditorDialog::hideRefusalOnceStorable()
+{
+    if (refusal_->isHidden())
+        return;
+    for (const QLineEdit* field : std::as_const(fields_))
+        if (!storable_text::unstorableCharacters(field->text()).isEmpty())
+            return;
+    refusal_->hide();
 }

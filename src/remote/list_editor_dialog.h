@@ -10,8 +10,13 @@ class QVBoxLayout;
 
 // What the two list editors share: text fields above "Save" and "Cancel", Enter saves from any
 // control and Esc cancels, and the dialog opens at the main window's position plus 600 twips.
+// Saving is refused, with a line naming them, while a field holds characters that the profile
+// files cannot hold.
 class ListEditorDialog : public QDialog {
     Q_OBJECT
+public:
+    void accept() override;
+
 protected:
     ListEditorDialog(const QString& objectName, const QString& title, int language,
                      QPoint mainOriginTwips, QWidget* parent);
@@ -25,6 +30,10 @@ private:
     // Languages without a table keep the built-in English caption.
     QPushButton* addButton(const QString& objectName, const QString& german, const QString& english,
                            int language);
+    void hideRefusalOnceStorable();
 
-    QVBoxLayout* fields_;
+    int language_;
+    QVBoxLayout* fieldLayout_;
+    QList<QLineEdit*> fields_;
+    QLabel* refusal_;
 };

@@ -12,6 +12,11 @@
 namespace {
 
 // Types the id and runs the create button with the location dialog confirming the location.
+// A location where no folder can be made, as a write-protected one (tests run as root).
+struct RefusingFolders : FolderMaker {
+    bool make(const QString&, const QString&) const override { return false; }
+};
+
 void createWithLocation(NewObjectDialog& dialog, const QString& id)
 {
     auto* objectId = child<QLineEdit>(dialog, "Txt_ObjectID");
@@ -78,13 +83,16 @@ private slots:
 
         NewObjectDialog again(profiles.context, profiles.shared);
         again.open();
-        profiles.prompter.answers.enqueue(Prompter::Answer::No);
+        profiles.prompter.unscriptedPressEnter = true; // a stray Enter answers the question
         createWithLocation(again, "Q12");
+        profiles.prompter.unscriptedPressEnter = false;
         QCOMPARE(profiles.prompter.asked,
                  (QList<Prompter::Message>{
                      {QString::fromUtf8("Der gewählte Profilname existiert bereits, Profil "
                                         "überschreiben?"),
-                      "Name schon vorhanden", Prompter::Buttons::YesNo}}));
+                      "Name schon vorhanden", Prompter::Buttons::YesNo, Prompter::Icon::None,
+                      // A stray Enter overwrites nothing.
+                      Prompter::Answer::No}}));
         QVERIFY(again.isVisible());
         QCOMPARE(contentOf(base + ".cmt"), QByteArray("measured after lunch\r\n"));
 
@@ -134,6 +142,59 @@ private slots:
         QCOMPARE(dialog.focusWidget(), objectId);
         QCOMPARE(objectId->selectedText(), id);
         QCOMPARE(objectId->cursorPosition(), 0);
+        click(dialog, "But_Beenden");
+    }
+
+    // The header file is ISO 8859-1: what it cannot hold is refused before anything is made.
+    void refusesCharactersTheFilesCannotHold_data()
+    {
+        QTest::addColumn<int>("language");
+        QTest::addColumn<QString>("fieldName");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("title");
+        const QString german = QString::fromUtf8(
+            "Diese Zeichen können in den Profildateien nicht gespeichert werden: ");
+        const QString english = "These characters cannot be stored in the profile files: ";
+        QTest::newRow("object id, German")
+            << 1 << "Txt_ObjectID" << QString::fromUtf8("Q12€") << german + QString::fromUtf8("€")
+            << QString::fromUtf8("Ungültige Zeichen");
+        QTest::newRow("object type, English")
+            << 2 << "Txt_ObjectType" << QString::fromUtf8("SF6 – 420 kV")
+            << english + QString::fromUtf8("–") << "Invalid characters";
+        QTest::newRow("operator, Italian asks in English")
+            << 4 << "Txt_Operator" << QString::fromUtf8("Łukasz Ż")
+            << english + QString::fromUtf8("Ł Ż") << "Invalid characters";
+    }
+    void refusesCharactersTheFilesCannotHold()
+    {
+        QFETCH(int, language);
+        QFETCH(QString, fieldName);
+        QFETCH(QString, typed);
+        QFETCH(QString, text);
+        QFETCH(QString, title);
+        Profiles profiles;
+        profiles.context.language = language;
+        profiles.shared.dialogStatus = -1;
+        NewObjectDialog dialog(profiles.context, profiles.shared);
+        dialog.open();
+        auto* objectId = child<QLineEdit>(dialog, "Txt_ObjectID");
+        if (fieldName != "Txt_ObjectID")
+            objectId->setText("Q12");
+        auto* field = child<QLineEdit>(dialog, fieldName.toLatin1().constData());
+        field->setText(typed);
+        QTest::keyClick(field, Qt::Key_Return);
+
+        QCOMPARE(profiles.prompter.asked,
+                 (QList<Prompter::Message>{
+                     {text, title, Prompter::Buttons::Ok, Prompter::Icon::Exclamation}}));
+        QVERIFY(dialog.isVisible());
+        QCOMPARE(profiles.shared.dialogStatus, -1); // the location dialog was not shown
+        QVERIFY(profiles.locationEntries().isEmpty());
+        QVERIFY(profiles.shared.basePath.isEmpty());
+        QCOMPARE(dialog.focusWidget(), field);
+        // The first of them is selected.
+        QCOMPARE(field->selectedText(), text.mid(text.indexOf(u':') + 2, 1));
         click(dialog, "But_Beenden");
     }
 
@@ -218,6 +279,122 @@ private slots:
         QCOMPARE(profiles.stored("Drive"),
                  native(drive_roots::driveOf(chosen, drive_roots::available())));
     }
+
+    // The location dialog starts at the folder that holds the object folders, also after a
+    // profile was opened, so a new object goes beside the old one, not inside it.
+    void newObjectGoesBesideTheOpenedOne_data()
+    {
+        QTest::addColumn<QString>("storedFolder"); // below the location
+        QTest::addColumn<QString>("storedFile");
+        QTest::addColumn<QString>("expectedStart"); // below the location
+        QTest::newRow("a location was chosen") << ""
+                                               << ""
+                                               << "";
+        QTest::newRow("a profile was opened") << "Q12"
+                                              << "Q12 2009 7 3.mvs"
+                                              << "";
+        QTest::newRow("a profile with capital extensions was opened") << "Q12"
+                                                                      << "Q12 2009 7 3.MVS"
+                                                                      << "";
+        QTest::newRow("opened by a name typed in another case") << "Q12"
+                                                                << "Q12 2009 7 3.mVs"
+                                                                << "";
+        QTest::newRow("the stored file is not in the stored folder") << "Station Nord"
+                                                                     << "Q12 2009 7 3.mvs"
+                                                                     << "Station Nord";
+    }
+    void newObjectGoesBesideTheOpenedOne()
+    {
+        QFETCH(QString, storedFolder);
+        QFETCH(QString, storedFile);
+        QFETCH(QString, expectedStart);
+        Profiles profiles;
+        const QDir location(profiles.location.path());
+        QVERIFY(location.mkpath("Q12") && location.mkpath("Station Nord"));
+        const QString opened = location.filePath("Q12/Q12 2009 7 3");
+        QVERIFY(profile_files::createProfileFiles(opened, {"Q12", "", ""}).ok);
+        QVERIFY(QFile::copy(opened + ".mvs", opened + ".MVS"));
+        profiles.remember(location.filePath(storedFolder), storedFile);
+
+        NewObjectDialog dialog(profiles.context, profiles.shared);
+        dialog.open();
+        QString shownLocation;
+        whenModal("Frm_SelectFolder", [&](QWidget& folder) {
+            shownLocation = child<QLineEdit>(folder, "Txt_Directoryname")->text();
+            click(folder, "But_Laden");
+        });
+        QTest::keyClicks(child<QLineEdit>(dialog, "Txt_ObjectID"), "Q13");
+        click(dialog, "But_Create");
+
+        const QString start = QDir::cleanPath(location.filePath(expectedStart));
+        QCOMPARE(shownLocation, native(start));
+        QCOMPARE(dialog.result(), int(QDialog::Accepted));
+        QCOMPARE(profiles.shared.basePath, QDir(start).filePath("Q13/Q13 2009 7 3"));
+        QCOMPARE(profiles.stored("Path"), native(start));
+    }
+
+    // Only a location that took the new folder is offered again.
+    void failedLocationIsNotRemembered_data()
+    {
+        QTest::addColumn<bool>("refuse");       // the location refuses new folders
+        QTest::addColumn<bool>("alreadyThere"); // the object's folder exists already
+        QTest::addColumn<int>("status");
+        QTest::addColumn<bool>("remembered");
+        QTest::newRow("folder made") << false << false << dialog_status::Ok << true;
+        QTest::newRow("folder there already")
+            << false << true << dialog_status::AlreadyExists << true;
+        QTest::newRow("no write permission")
+            << true << false << dialog_status::AccessError << false;
+    }
+    void failedLocationIsNotRemembered()
+    {
+        QFETCH(bool, refuse);
+        QFETCH(bool, alreadyThere);
+        QFETCH(int, status);
+        QFETCH(bool, remembered);
+        Profiles profiles;
+        const QString chosen = profiles.location.filePath("Station Nord");
+        QVERIFY(QDir().mkpath(alreadyThere ? QDir(chosen).filePath("Q12") : chosen));
+        RefusingFolders refusing;
+        const ProfileDialogContext context{1,
+                                           profiles.context.mainOriginTwips,
+                                           profiles.temp.store,
+                                           profiles.prompter,
+                                           profiles.clock,
+                                           refuse ? refusing : FolderMaker::fileSystem()};
+        SelectFolderDialog dialog(context, profiles.shared, "Q12");
+        dialog.open();
+        auto* folders = child<FolderList>(dialog, "Dir_Directorybox");
+        const QList<QListWidgetItem*> station =
+            folders->findItems("Station Nord", Qt::MatchEndsWith);
+        QCOMPARE(station.size(), 1);
+        emit folders->itemDoubleClicked(station.first());
+        QTest::keyClick(folders, Qt::Key_Return);
+
+        QCOMPARE(profiles.shared.dialogStatus, status);
+        QCOMPARE(QFileInfo(QDir(chosen).filePath("Q12")).isDir(), !refuse);
+        QCOMPARE(profiles.stored("Path"), native(remembered ? chosen : profiles.location.path()));
+    }
+
+#ifdef Q_OS_UNIX
+    void folderListShowsOnlyFolders()
+    {
+        QTemporaryDir dir;
+        const QDir folder(dir.path());
+        QVERIFY(folder.mkdir("Station Nord"));
+        QVERIFY(QFile::link(folder.filePath("Station Nord"), folder.filePath("Nord (link)")));
+        QVERIFY(QFile::link("/dev/null", folder.filePath("console")));
+        QVERIFY(QFile::link(folder.filePath("gone"), folder.filePath("broken")));
+        QFile file(folder.filePath("notes.txt"));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        FolderList list;
+        QVERIFY(list.open(dir.path(), dir.path()));
+        QStringList shown;
+        for (int row = 1; row < list.count(); ++row) // row 0 is the open folder itself
+            shown.append(list.item(row)->text().trimmed());
+        QCOMPARE(shown, (QStringList{"Nord (link)", "Station Nord"}));
+    }
+#endif
 
     void unknownStoredLocationStartsAtTheRoot()
     {

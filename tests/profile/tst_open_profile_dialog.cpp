@@ -71,6 +71,51 @@ private slots:
         QVERIFY(profiles.prompter.asked.isEmpty());
     }
 
+    // Names as other tools and systems wrote them; the loader and a save then use these files.
+    void opensWhateverTheCaseOfTheExtensions_data()
+    {
+        QTest::addColumn<QStringList>("onDisk");   // extensions in the folder
+        QTest::addColumn<QString>("chosen");       // extension of the file name chosen
+        QTest::addColumn<QStringList>("expected"); // header, comments, values taken
+        QTest::newRow("capitals") << QStringList{".HED", ".CMT", ".MVS"} << ".MVS"
+                                  << QStringList{".HED", ".CMT", ".MVS"};
+        QTest::newRow("mixed") << QStringList{".hed", ".Cmt", ".MVS"} << ".MVS"
+                               << QStringList{".hed", ".Cmt", ".MVS"};
+        QTest::newRow("typed in lower case, capitals on disk")
+            << QStringList{".HED", ".CMT", ".MVS"} << ".mvs" << QStringList{".HED", ".CMT", ".MVS"};
+        QTest::newRow("both spellings: the chosen one's")
+            << QStringList{".HED", ".CMT", ".MVS", ".hed", ".cmt", ".mvs"} << ".MVS"
+            << QStringList{".HED", ".CMT", ".MVS"};
+        QTest::newRow("both spellings, lower case chosen")
+            << QStringList{".HED", ".CMT", ".MVS", ".hed", ".cmt", ".mvs"} << ".mvs"
+            << QStringList{".hed", ".cmt", ".mvs"};
+    }
+    void opensWhateverTheCaseOfTheExtensions()
+    {
+        QFETCH(QStringList, onDisk);
+        QFETCH(QString, chosen);
+        QFETCH(QStringList, expected);
+        Profiles profiles;
+        const QString base = profiles.location.filePath("Q12 2026 3 14");
+        for (const QString& extension : onDisk) {
+            QFile file(base + extension);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write("Object Id\r\n");
+        }
+        OpenProfileDialog dialog(profiles.context, profiles.shared);
+        dialog.open();
+        // The list shows every measured-values file, whatever its case.
+        QCOMPARE(child<QListWidget>(dialog, "Fle_Filebox")->count(),
+                 onDisk.filter(".mvs", Qt::CaseInsensitive).size());
+        child<QLineEdit>(dialog, "Txt_Filename")->setText("Q12 2026 3 14" + chosen);
+        click(dialog, "But_Laden");
+        QVERIFY(profiles.prompter.asked.isEmpty());
+        QCOMPARE(dialog.result(), int(QDialog::Accepted));
+        QCOMPARE(profiles.shared.basePath, base);
+        QCOMPARE(profiles.shared.files,
+                 (ProfileFileNames{base + expected[0], base + expected[1], base + expected[2]}));
+    }
+
     void doubleClickOpensAFile()
     {
         Profiles profiles;

@@ -216,6 +216,48 @@ private slots:
         QCOMPARE(loaded.content.header, ProfileHeader{});
     }
 
+    // Profiles other tools wrote: capital extensions, a Ctrl+Z after the last line. They load,
+    // and saving writes back to the same three files, never a second set beside them.
+    void profilesOfOtherToolsLoadAndSaveBack_data()
+    {
+        QTest::addColumn<QStringList>("extensions"); // as spelled on disk: header, comments, values
+        QTest::addColumn<QByteArray>("ending");      // after the last line of each file
+        QTest::newRow("end-of-file byte")
+            << QStringList{".hed", ".cmt", ".mvs"} << QByteArray("\x1a");
+        QTest::newRow("capital extensions") << QStringList{".HED", ".CMT", ".MVS"} << QByteArray();
+        QTest::newRow("mixed spellings and end-of-file byte")
+            << QStringList{".Hed", ".cmt", ".MVS"} << QByteArray("\x1a");
+    }
+    void profilesOfOtherToolsLoadAndSaveBack()
+    {
+        QFETCH(QStringList, extensions);
+        QFETCH(QByteArray, ending);
+        QTemporaryDir dir;
+        const QString base = dir.filePath("Q12 2026 3 14");
+        writeFile(base + extensions[0], encodeHeaderFile({"Q12", "SF6", "Ute"}) + ending);
+        writeFile(base + extensions[1], encodeCommentFile({"A"}) + ending);
+        writeFile(base + extensions[2], encodeMeasurementFile(measurements(2)) + ending);
+        const ProfileFileNames onDisk{base + extensions[0], base + extensions[1],
+                                      base + extensions[2]};
+
+        const LoadResult loaded = loadProfileFiles(base, OpenThreshold);
+        QCOMPARE(loaded.status, LoadStatus::Loaded);
+        QCOMPARE(loaded.content.header, (ProfileHeader{"Q12", "SF6", "Ute"}));
+        QCOMPARE(loaded.content.comments, QStringList{"A"});
+        QCOMPARE(loaded.content.rows.size(), 2);
+        QCOMPARE(loaded.files, onDisk);
+
+        QVERIFY(writeProfileData(base, {"A", "B"}, measurements(3)).ok);
+        QVERIFY(writeProfileData(loaded.files, {"A", "B", "C"}, measurements(4)).ok);
+        QStringList names;
+        for (const QString& extension : extensions)
+            names.append("Q12 2026 3 14" + extension);
+        names.sort();
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden, QDir::Name), names);
+        QCOMPARE(contentOf(onDisk.comments), QByteArray("A\r\nB\r\nC\r\n"));
+        QCOMPARE(loadProfileFiles(onDisk, OpenThreshold).content.rows.size(), 4);
+    }
+
     void missingFileLoadsNothing_data()
     {
         QTest::addColumn<QString>("extension");

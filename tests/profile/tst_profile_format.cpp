@@ -1,5 +1,6 @@
 #include "profile/print_zones.h"
 #include "profile/row_layouts.h"
+#include "profile/storable_text.h"
 #include "profile/text_lines.h"
 
 #include <QTest>
@@ -212,6 +213,12 @@ private slots:
                                                   "C\r\n")
                                     << QStringList{QString::fromUtf8("Prüfling 23°C")};
         QTest::newRow("tab is text") << QByteArray("a\tb\r\n") << QStringList{"a\tb"};
+        // Older tools ended their files with Ctrl+Z.
+        QTest::newRow("end-of-file byte after the last line")
+            << QByteArray("A\r\n\x1a") << QStringList{"A"};
+        QTest::newRow("end-of-file byte ending the last line")
+            << QByteArray("A\r\nB\x1a") << QStringList{"A", "B"};
+        QTest::newRow("end-of-file byte alone") << QByteArray("\x1a") << QStringList{};
     }
     void decodesLines()
     {
@@ -225,12 +232,55 @@ private slots:
         QTest::addColumn<QByteArray>("bytes");
         QTest::newRow("NUL byte") << QByteArray("ab\0cd\r\n", 7);
         QTest::newRow("control character") << QByteArray("ab\x1b[0m\r\n");
+        QTest::newRow("two end-of-file bytes") << QByteArray("A\r\n\x1a\x1a");
+        QTest::newRow("end-of-file byte inside") << QByteArray("A\x1a\r\nB\r\n");
         QTest::newRow("line too long") << QByteArray(text_lines::MaxLineLength + 1, 'x');
     }
     void refusesWhatIsNotText()
     {
         QFETCH(QByteArray, bytes);
         QCOMPARE(text_lines::decode(bytes), std::nullopt);
+    }
+
+    // The one rule the editors, the profile dialogs and the command line refuse text by.
+    void findsWhatTheFilesCannotHold_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QStringList>("unstorable");
+        QTest::addColumn<QString>("named"); // as the message names them
+        QTest::newRow("ISO 8859-1 is stored")
+            << QString::fromUtf8("Prüfling 23°C ±5 µm ÿ") << QStringList{} << "";
+        QTest::newRow("tab and line breaks are stored") << "a\tb\r\nc" << QStringList{} << "";
+        QTest::newRow("euro, each once")
+            << QString::fromUtf8("5 € or 6 €") << QStringList{QString::fromUtf8("€")}
+            << QString::fromUtf8("€");
+        QTest::newRow("in order of appearance")
+            << QString::fromUtf8("Ω – Ω")
+            << QStringList{QString::fromUtf8("Ω"), QString::fromUtf8("–")}
+            << QString::fromUtf8("Ω –");
+        QTest::newRow("outside the basic plane")
+            << QString::fromUtf8("ok 😀") << QStringList{QString::fromUtf8("😀")}
+            << QString::fromUtf8("😀");
+        QTest::newRow("control characters by their code")
+            << "a\x07"
+               "b\x1b"
+            << QStringList{"\x07", "\x1b"} << "U+0007 U+001B";
+        QTest::newRow("a space the files cannot hold")
+            << QString::fromUtf8("a\u2003b") << QStringList{QString::fromUtf8("\u2003")}
+            << "U+2003";
+    }
+    void findsWhatTheFilesCannotHold()
+    {
+        QFETCH(QString, text);
+        QFETCH(QStringList, unstorable);
+        QFETCH(QString, named);
+        QCOMPARE(storable_text::unstorableCharacters(text), unstorable);
+        QCOMPARE(storable_text::describe(unstorable), named);
+        // What passes is written as it is and reads back the same.
+        const QString oneLine = QString(text).remove(u'\r').remove(u'\n');
+        if (unstorable.isEmpty())
+            QCOMPARE(text_lines::decode(text_lines::encode({oneLine})),
+                     std::optional<QStringList>(QStringList{oneLine}));
     }
 
     void encodesLatin1WithCrLf()

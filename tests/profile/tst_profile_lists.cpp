@@ -1,4 +1,5 @@
 #include "common/language.h"
+#include "profile/measuring_points.h"
 #include "profile/profile_lists.h"
 #include "scripted_prompter.h"
 
@@ -321,8 +322,10 @@ private slots:
         else
             t.lists.commentKeyPressed(Qt::Key_Delete, {2, 1}, t.prompter);
 
+        // No is the default button: a stray Enter deletes nothing.
         QCOMPARE(t.prompter.asked,
-                 (QList<Prompter::Message>{{question, title, Prompter::Buttons::YesNo}}));
+                 (QList<Prompter::Message>{{question, title, Prompter::Buttons::YesNo,
+                                            Prompter::Icon::None, Prompter::Answer::No}}));
         QCOMPARE(t.measuringPoints(),
                  (measurementList && deleted ? QStringList{"Mp:2"} : QStringList{"Mp:1", "Mp:2"}));
         QCOMPARE(t.lists.nextMeasurementIndex(), measurementList && deleted ? 2 : 3);
@@ -330,6 +333,48 @@ private slots:
                                                             : QStringList{"1:one", "2:two", "3:"}));
         QCOMPARE(t.lists.commentCount(), !measurementList && deleted ? 2 : 3);
         QCOMPARE(t.lists.dataChanged(), deleted);
+    }
+
+    void nextPointNumberIsAboveTheHighestAutomaticName_data()
+    {
+        QTest::addColumn<QStringList>("points"); // top first, as the list shows them
+        QTest::addColumn<int>("next");
+        QTest::newRow("empty list") << QStringList{} << 1;
+        QTest::newRow("as measured") << QStringList{"Mp:2 ", "Mp:1 "} << 3;
+        QTest::newRow("Mp:5 deleted, Mp:6 still there")
+            << QStringList{"Mp:6 ", "Mp:4 ", "Mp:3 ", "Mp:2 ", "Mp:1 "} << 7;
+        QTest::newRow("read back from the file, padded") << QStringList{"Mp:12     "} << 13;
+        QTest::newRow("order does not matter") << QStringList{"Mp:1 ", "Mp:9 ", "Mp:4 "} << 10;
+        QTest::newRow("readout rows do not count") << QStringList{"Mpi:57 ", "Mp:1 "} << 2;
+        QTest::newRow("names the user gave do not count")
+            << QStringList{"Trafo A", "Mp:30a", " Mp:40", "mp:50", "Mp:", "Mp:-6", "Mp:7 b"} << 1;
+        QTest::newRow("beyond the number range") << QStringList{"Mp:99999999999"} << 1;
+        QTest::newRow("top of the number range") << QStringList{"Mp:2147483647"} << 2147483647;
+    }
+    void nextPointNumberIsAboveTheHighestAutomaticName()
+    {
+        QFETCH(QStringList, points);
+        QFETCH(int, next);
+        QList<MeasurementRecord> rows;
+        for (const QString& point : points)
+            rows.append(record(point));
+        QCOMPARE(nextMeasuringPointNumber(rows), next);
+        Lists t;
+        t.lists.loadProfile({}, rows);
+        QCOMPARE(t.lists.nextPointNumber(), next);
+        // The row count stays what the save and delete loops use.
+        QCOMPARE(t.lists.nextMeasurementIndex(), points.size() + 1);
+    }
+
+    void deletingARowNeverRepeatsAName()
+    {
+        Lists t;
+        t.openProfile({}, 6); // Mp:1 … Mp:6 in file order
+        t.prompter.answers.enqueue(Prompter::Answer::Yes);
+        t.lists.measurementKeyPressed(Qt::Key_Delete, {5}, t.prompter);
+        QCOMPARE(t.measuringPoints(), (QStringList{"Mp:1", "Mp:2", "Mp:3", "Mp:4", "Mp:6"}));
+        QCOMPARE(t.lists.nextMeasurementIndex(), 6);
+        QCOMPARE(t.lists.nextPointNumber(), 7);
     }
 
     void keysThatDeleteNothing_data()

@@ -83,12 +83,32 @@ private slots:
         profile.prompter.answers.enqueue(answer);
         const Outcome outcome = profile_saving::saveChangedProfile(
             profile.data(), profile.dataChanged, profile.prompter, language);
+        // Yes is the default button: Enter keeps the measurements.
         QCOMPARE(profile.prompter.asked,
-                 (QList<Prompter::Message>{{text, title, Prompter::Buttons::YesNo}}));
+                 (QList<Prompter::Message>{{text, title, Prompter::Buttons::YesNo,
+                                            Prompter::Icon::None, Prompter::Answer::Yes}}));
         QCOMPARE(profile.savedRows(), savedRows);
         // No keeps the data marked as changed, so the question comes again next time.
         QCOMPARE(profile.dataChanged, answer == Prompter::Answer::No);
         QCOMPARE(outcome, answer == Prompter::Answer::Yes ? Outcome::Saved : Outcome::Declined);
+    }
+
+    void savesToTheFilesTheProfileWasOpenedFrom()
+    {
+        OpenProfile profile;
+        // Both spellings in one folder: the files that were opened are the ones written.
+        ProfileFileNames opened{profile.base + ".HED", profile.base + ".CMT",
+                                profile.base + ".MVS"};
+        for (const QString& file : {opened.header, opened.comments, opened.measurements})
+            QVERIFY(QFile::copy(profile.base + file.right(4).toLower(), file));
+        profile_saving::ProfileData data = profile.data();
+        data.openFiles = opened;
+        QCOMPARE(profile_saving::saveIfChanged(data, profile.dataChanged, profile.prompter, 1),
+                 Outcome::Saved);
+        QCOMPARE(profile_files::loadProfileFiles(opened, profile_files::OpenThreshold)
+                     .content.rows.size(),
+                 1);
+        QCOMPARE(profile.savedRows(), 0); // the lower-case set is untouched
     }
 
     void nothingAskedWithoutChangesOrProfile()

@@ -1,10 +1,10 @@
 // The dialogs that edit list rows, and the list views with their columns.
 #include "common/language.h"
 #include "common/twips.h"
+#include "profile/profile_lists.h"
 #include "remote/comment_edit_dialog.h"
 #include "remote/list_view_setup.h"
 #include "remote/measurement_edit_dialog.h"
-#include "profile/profile_lists.h"
 
 #include <QApplication>
 #include <QHeaderView>
@@ -260,6 +260,74 @@ private slots:
         const QString typed = QStringLiteral("1234567890").repeated(5).left(limit + 2);
         QTest::keyClicks(edit, typed);
         QCOMPARE(edit->text(), typed.left(limit));
+    }
+
+    // The profile files are ISO 8859-1: Save is refused, with a line naming the characters,
+    // while a field holds one they cannot hold.
+    void refusesCharactersTheFilesCannotHold_data()
+    {
+        QTest::addColumn<bool>("commentDialog");
+        QTest::addColumn<int>("language");
+        QTest::addColumn<QString>("measuringPoint"); // Txt_MP of the measurement editor
+        QTest::addColumn<QString>("comment");        // Txt_Commentline of either editor
+        QTest::addColumn<QString>("refusal");        // empty: saved at once
+        QTest::addColumn<QString>("selected");       // the first character marked
+        const QString german = QString::fromUtf8(
+            "Diese Zeichen können in den Profildateien nicht gespeichert werden: ");
+        const QString english = "These characters cannot be stored in the profile files: ";
+        QTest::newRow("comment line, German")
+            << true << 1 << "" << QString::fromUtf8("Preis 5 €") << german + QString::fromUtf8("€")
+            << QString::fromUtf8("€");
+        QTest::newRow("measuring point, English")
+            << false << 2 << QString::fromUtf8("Mp✓1") << "" << english + QString::fromUtf8("✓")
+            << QString::fromUtf8("✓");
+        QTest::newRow("both fields, each character once")
+            << false << 2 << QString::fromUtf8("€1") << QString::fromUtf8("€ and 😀")
+            << english + QString::fromUtf8("€ 😀") << QString::fromUtf8("€");
+        QTest::newRow("control character, French in English") << true << 3 << ""
+                                                              << "bell\x07" << english + "U+0007"
+                                                              << "\x07";
+        QTest::newRow("ISO 8859-1 is saved") << false << 1 << QString::fromUtf8("Pol L1 ±")
+                                             << QString::fromUtf8("23°C, ±0,5 µm") << ""
+                                             << "";
+    }
+    void refusesCharactersTheFilesCannotHold()
+    {
+        QFETCH(bool, commentDialog);
+        QFETCH(int, language);
+        QFETCH(QString, measuringPoint);
+        QFETCH(QString, comment);
+        QFETCH(QString, refusal);
+        QFETCH(QString, selected);
+        std::unique_ptr<QDialog> dialog;
+        if (commentDialog)
+            dialog = std::make_unique<CommentEditDialog>(comment, language, MainOrigin);
+        else
+            dialog = std::make_unique<MeasurementEditDialog>(measuringPoint, comment, language,
+                                                             MainOrigin);
+        dialog->show();
+        QLineEdit* commentLine = field(*dialog, "Txt_Commentline");
+        auto* refusalLine = dialog->findChild<QLabel*>("Lbl_Unstorable");
+        QVERIFY(refusalLine);
+        QVERIFY(refusalLine->isHidden());
+        QTest::keyClick(commentLine, Qt::Key_Return);
+        if (refusal.isEmpty()) {
+            QCOMPARE(dialog->result(), int(QDialog::Accepted));
+            return;
+        }
+        QVERIFY(dialog->isVisible());
+        QVERIFY(!refusalLine->isHidden());
+        QCOMPARE(refusalLine->text(), refusal);
+        auto* marked = qobject_cast<QLineEdit*>(dialog->focusWidget());
+        QVERIFY(marked);
+        QCOMPARE(marked->selectedText(), selected);
+
+        // Once the characters are gone the line goes, and Save works.
+        for (QLineEdit* edit : dialog->findChildren<QLineEdit*>())
+            edit->setText(QStringLiteral("plain"));
+        QVERIFY(refusalLine->isHidden());
+        QTest::keyClick(commentLine, Qt::Key_Return);
+        QCOMPARE(dialog->result(), int(QDialog::Accepted));
     }
 
     void longerTextAlreadyThereIsKeptWhole()

@@ -9,7 +9,8 @@
 
 // Answers the program's questions from a script and records every one, so tests can assert the
 // exact texts, titles, buttons and icons. An unscripted question is answered with the first
-// button (OK or Yes) and recorded like the others.
+// button (OK or Yes), or with its default button when unscriptedPressEnter is set (as a stray
+// Enter would), and recorded like the others.
 class ScriptedPrompter final : public Prompter {
 public:
     QList<Message> asked;
@@ -19,6 +20,7 @@ public:
     QQueue<QString> fileNames;
     // Called with each question as it is asked (e.g. to look at the window state meanwhile).
     std::function<void(const Message&)> onAsk;
+    bool unscriptedPressEnter = false;
 
     Answer ask(const Message& message) override
     {
@@ -27,6 +29,8 @@ public:
             onAsk(message);
         if (!answers.isEmpty())
             return answers.dequeue();
+        if (unscriptedPressEnter && message.defaultButton)
+            return *message.defaultButton;
         return message.buttons == Buttons::YesNo || message.buttons == Buttons::YesNoCancel
                    ? Answer::Yes
                    : Answer::Ok;
