@@ -7,7 +7,9 @@
 #include "cli/remote_run.h"
 #include "link/instrument_words.h"
 #include "measurement/measurement_record.h"
+#include "common/language.h"
 #include "profile/profile_files.h"
+#include "profile/storable_text.h"
 
 #include <QElapsedTimer>
 #include <QFile>
@@ -20,7 +22,7 @@ const QString PointOption = QStringLiteral("--point");
 QString basePathOf(const CommandArguments& arguments)
 {
     QString basePath = arguments.value(ProfileOption);
-    if (basePath.endsWith(profile_files::MeasurementExtension))
+    if (basePath.endsWith(profile_files::MeasurementExtension, Qt::CaseInsensitive))
         basePath.chop(profile_files::MeasurementExtension.size());
     return basePath;
 }
@@ -32,15 +34,16 @@ QString checkMeasure(const CommandArguments& arguments)
         return QStringLiteral("--point takes at most 10 characters, without ';'");
     if (arguments.has(ProfileOption) && basePathOf(arguments).isEmpty())
         return QStringLiteral("--profile takes the base path of a profile");
+    if (const QStringList refused = storable_text::unstorableCharacters(point); !refused.isEmpty())
+        return storable_text::refusalText(refused, language::English);
     return {};
 }
 
 // The files a measurement rewrites can be opened for writing (nothing is changed by trying).
-QString unwritableFile(const QString& basePath)
+QString unwritableFile(const ProfileFileNames& files)
 {
-    for (const QString& extension :
-         {profile_files::CommentExtension, profile_files::MeasurementExtension}) {
-        QFile file(basePath + extension);
+    for (const QString& name : {files.comments, files.measurements}) {
+        QFile file(name);
         if (!file.open(QIODevice::ReadWrite | QIODevice::Append))
             return file.fileName() + QStringLiteral(": ") + file.errorString();
     }
@@ -63,6 +66,7 @@ int measure(CliSession& cli, const CommandArguments& arguments)
     const QString point = arguments.value(PointOption);
     const QString basePath = basePathOf(arguments);
     RemoteRun remote(cli);
+    ProfileFileNames files;
     if (!basePath.isEmpty()) {
         const profile_files::LoadResult profile =
             profile_files::loadProfileFiles(basePath, profile_files::OpenThreshold);
@@ -70,7 +74,8 @@ int measure(CliSession& cli, const CommandArguments& arguments)
             return cli.fail(exit_code::FileError,
                             QStringLiteral("cannot read the profile %1 (%2)")
                                 .arg(basePath, basePath + profile.failedExtension));
-        if (const QString unwritable = unwritableFile(basePath); !unwritable.isEmpty())
+        files = profile.files;
+        if (const QString unwritable = unwritableFile(files); !unwritable.isEmpty())
             return cli.fail(exit_code::FileError,
                             QStringLiteral("cannot write the profile: %1").arg(unwritable));
         remote.lists.loadProfile(profile.content.comments, profile.content.rows);
@@ -108,7 +113,7 @@ int measure(CliSession& cli, const CommandArguments& arguments)
         // The reading is printed whatever happens to the file, so it is never lost.
         cli.out << recordLine(record) << Qt::endl;
         const profile_files::WriteResult written =
-            profile_files::writeProfileData(basePath, remote.lists.commentLines(), rows);
+            profile_files::writeProfileData(files, remote.lists.commentLines(), rows);
         if (!written.ok)
             return cli.fail(exit_code::FileError,
                             QStringLiteral("cannot write %1: %2 (the old file is unchanged)")

@@ -5,8 +5,11 @@
 #include "platform/clock.h"
 #include "profile/folder_creation.h"
 #include "profile/object_id.h"
+#include "profile/profile_file_names.h"
 #include "profile/profile_files.h"
 #include "profile/profile_location.h"
+#include "profile/storable_text.h"
+#include "common/language.h"
 #include "context/app_context.h"
 
 #include <QDir>
@@ -25,6 +28,12 @@ QString checkNewProfile(const CommandArguments& arguments)
         if (arguments.value(QString::fromLatin1(option)).size() > HeaderFieldLength)
             return QStringLiteral("id, type and operator take at most %1 characters")
                 .arg(HeaderFieldLength);
+    for (const char* option : {"--id", "--type", "--operator"}) {
+        const QStringList refused =
+            storable_text::unstorableCharacters(arguments.value(QString::fromLatin1(option)));
+        if (!refused.isEmpty())
+            return storable_text::refusalText(refused, language::English);
+    }
     if (!object_id::isValid(id))
         return QStringLiteral("the object id %1 is no valid folder name").arg(id);
     if (arguments.has(QStringLiteral("--date")) &&
@@ -64,8 +73,8 @@ int newProfile(CliSession& session, const CommandArguments& arguments)
 
     const QString basePath =
         QDir(QDir(folder).filePath(id)).filePath(object_id::profileBaseName(id, created));
-    const bool exists = QFileInfo::exists(basePath + profile_files::HeaderExtension) ||
-                        QFileInfo::exists(basePath + profile_files::MeasurementExtension);
+    const ProfileFileNames found = findProfileFiles(basePath);
+    const bool exists = QFileInfo::exists(found.header) || QFileInfo::exists(found.measurements);
     if (exists && !arguments.has(QStringLiteral("--overwrite")))
         return session.fail(
             exit_code::FileError,

@@ -24,12 +24,20 @@ QString ProfileMenu::basePath() const
     return lists_.isOpen() ? location_.basePath : QString();
 }
 
+profile_saving::ProfileData ProfileMenu::profileData() const
+{
+    // Lists that did not come from the profile's files (none open) are never written over them.
+    if (!lists_.isOpen())
+        return {};
+    return {location_.basePath, lists_.commentLines(), lists_.measurementRecords(),
+            location_.files};
+}
+
 bool ProfileMenu::saveChangedProfile()
 {
     bool changed = lists_.dataChanged();
     const profile_saving::Outcome outcome = profile_saving::saveChangedProfile(
-        {basePath(), lists_.commentLines(), lists_.measurementRecords()}, changed,
-        context_.prompter, context_.state.language);
+        profileData(), changed, context_.prompter, context_.state.language);
     if (!changed)
         lists_.markSaved();
     return outcome != profile_saving::Outcome::Failed;
@@ -38,8 +46,8 @@ bool ProfileMenu::saveChangedProfile()
 void ProfileMenu::save()
 {
     bool changed = lists_.dataChanged();
-    profile_saving::saveIfChanged({basePath(), lists_.commentLines(), lists_.measurementRecords()},
-                                  changed, context_.prompter, context_.state.language);
+    profile_saving::saveIfChanged(profileData(), changed, context_.prompter,
+                                  context_.state.language);
     if (!changed)
         lists_.markSaved();
 }
@@ -80,13 +88,15 @@ void ProfileMenu::loadProfile(int longRowThreshold)
     if (location_.basePath.isEmpty())
         return;
     const profile_files::LoadResult result =
-        profile_files::loadProfileFiles(location_.basePath, longRowThreshold);
+        location_.files.isEmpty()
+            ? profile_files::loadProfileFiles(location_.basePath, longRowThreshold)
+            : profile_files::loadProfileFiles(location_.files, longRowThreshold);
     if (result.status == profile_files::LoadStatus::Corrupt)
         context_.prompter.ask(
             profile_messages::corruptFile(result.failedExtension, context_.state.language));
     if (result.status != profile_files::LoadStatus::Loaded)
         return; // nothing half-loaded: the window shows no profile
-    view_.showHeader(result.content.header,
-                     QDir::toNativeSeparators(location_.basePath + profile_files::HeaderExtension));
+    location_.files = result.files; // saved back under the names found
+    view_.showHeader(result.content.header, QDir::toNativeSeparators(result.files.header));
     lists_.loadProfile(result.content.comments, result.content.rows);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "profile/profile_location.h"
+#include "profile/profile_saving.h"
 
 #include <QObject>
 
@@ -28,6 +29,7 @@ public:
     QString basePath() const;
 
 private:
+    profile_saving::ProfileData profileData() const;
     void closeProfile();
     void loadProfile(int longRowThreshold);
 

@@ -258,7 +258,7 @@ void RemoteSession::takeMeasurement(const TakenMeasurement& taken)
 {
     panel_.clampSensRaw = taken.extras.clampSensRaw;
     if (lists_.isOpen())
-        lists_.insertMeasurement(buildMeasurementRecord(lists_.nextMeasurementIndex(),
+        lists_.insertMeasurement(buildMeasurementRecord(lists_.nextPointNumber(),
                                                         taken.record, taken.extras,
                                                         taken.clampCurrentMeasured));
     emit measurementTaken(taken);
