@@ -3,6 +3,15 @@
 #include "platform/low_latency.h"
 #include "platform/port_directory.h"
 
+static SerialPort::OpenFailure failureOf(QSerialPort::SerialPortError error)
+{
+    switch (error) {
+    case QSerialPort::DeviceNotFoundError: return SerialPort::OpenFailure::Missing;
+    case QSerialPort::PermissionError: return SerialPort::OpenFailure::PermissionDenied;
+    default: return SerialPort::OpenFailure::Other;
+    }
+}
+
 QtSerialPort::QtSerialPort(const PortDirectory& directory, QObject* parent)
     : SerialPort(parent), directory_(directory)
 {
@@ -16,6 +25,7 @@ bool QtSerialPort::open(int number)
     if (device.isEmpty()) {
         close();
         lastError_ = QStringLiteral("no device for port %1").arg(number);
+        openFailure_ = OpenFailure::Missing;
         return false;
     }
     return openDevice(device);
@@ -35,10 +45,12 @@ bool QtSerialPort::openDevice(const QString& path)
     port_.setReadBufferSize(ReadBufferCap);
     if (!port_.open(QIODevice::ReadWrite)) {
         lastError_ = port_.errorString();
+        openFailure_ = failureOf(port_.error());
         port_.clearError();
         return false;
     }
     lastError_.clear();
+    openFailure_ = OpenFailure::None;
     requestLowLatency(port_.handle());
     return true;
 }
