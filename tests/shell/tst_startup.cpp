@@ -1,47 +1,13 @@
 #include "common/twips.h"
-#include "fake_serial_port.h"
-#include "platform/clock.h"
-#include "scripted_prompter.h"
-#include "context/app_context.h"
-#include "shell/main_window.h"
+#include "main_window_fixture.h"
 #include "shell/window_geometry.h"
-#include "temp_settings.h"
 
 #include <QAction>
 #include <QLabel>
 #include <QMenu>
 #include <QTest>
 
-namespace {
-// A program start against a temporary settings file and ports that exist only where a test says.
-struct Start {
-    TempSettings temp;
-    ScriptedPrompter prompter;
-    FixedClock clock{QDateTime(QDate(2026, 12, 12), QTime(9, 0))};
-    FakeSerialPort* port = new FakeSerialPort;
-    std::unique_ptr<AppContext> context;
-
-    Start() {}
-    void seed(const QString& section, const QString& key, const QString& value)
-    {
-        temp.store.save(section, key, value);
-    }
-    MainWindow& launch()
-    {
-        temp.store.sync();
-        context = std::make_unique<AppContext>(SettingsStore::atFile(temp.path()), prompter, clock,
-                                               std::unique_ptr<SerialPort>(port));
-        window = std::make_unique<MainWindow>(*context);
-        window->startUp();
-        return *window;
-    }
-    QString stored(const QString& section, const QString& key)
-    {
-        return context->settings.get(section, key);
-    }
-    std::unique_ptr<MainWindow> window;
-};
-} // namespace
+using Start = MainOnFakePorts;
 
 class StartupTest : public QObject {
     Q_OBJECT
@@ -79,12 +45,13 @@ private slots:
         QTest::newRow("English") << 2 << "&Remote control"
                                  << "About VO-ZAze Win ..."
                                  << "Error communication ... ";
+        // No texts of their own: built-in captions, English messages (never a blank box).
         QTest::newRow("French keeps built-in") << 3 << "&Fernsteuerung"
                                                << "Info zu ZA Dud"
-                                               << "";
+                                               << "Error communication ... ";
         QTest::newRow("Italian keeps built-in") << 4 << "&Fernsteuerung"
                                                 << "Info zu ZA Dud"
-                                                << "";
+                                                << "Error communication ... ";
     }
     void menusFollowTheLanguage()
     {
