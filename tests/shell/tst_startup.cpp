@@ -132,18 +132,30 @@ private slots:
         QTest::addColumn<int>("language");
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("title");
+        QTest::addColumn<bool>("denied");
         QTest::newRow("German") << 1 << QString::fromUtf8("Kein Serialport verfügbar!")
-                                << "Fehler Serialport";
+                                << "Fehler Serialport" << false;
         QTest::newRow("English") << 2 << "No serialport available!"
-                                 << "Error serialport";
+                                 << "Error serialport" << false;
+        // A port that is there but not permitted says so, with the remedy, below the text.
+        QTest::newRow("COM2 not permitted")
+            << 2
+            << "No serialport available!\nAccess denied to COM2 (/nonexistent/ttyZ2): add your "
+               "user to the group \"dialout\" (sudo usermod -aG dialout $USER), then log out and "
+               "in again."
+            << "Error serialport" << true;
     }
     void noPortAtAllIsReportedOnce()
     {
         QFETCH(int, language);
         QFETCH(QString, text);
         QFETCH(QString, title);
+        QFETCH(bool, denied);
         Start start;
         start.seed("Optionen", "Sprache", QString::number(language));
+        start.seed("Ports", "COM2", "/nonexistent/ttyZ2");
+        if (denied)
+            start.port->denied = {2};
         start.launch();
         QCOMPARE(start.port->openAttempts.size(), 15);
         QCOMPARE(QSet<int>(start.port->openAttempts.begin(), start.port->openAttempts.end()).size(),
