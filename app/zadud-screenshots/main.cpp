@@ -1,6 +1,6 @@
 // zadud-screenshots: pictures of the main, options and remote-control windows for the README,
-// made offscreen against the instrument simulator. Usage: zadud-screenshots OUTPUT_FOLDER
-// (scripts/screenshots.sh runs it).
+// made offscreen against the instrument simulator (scripts/screenshots.sh runs it).
+// Usage: zadud-screenshots OUTPUT_FOLDER [LANGUAGE]; LANGUAGE 1 German, 2 English (default).
 
 #include "context/app_context.h"
 #include "platform/clock.h"
@@ -17,6 +17,7 @@
 #include <QTimer>
 
 #include <cstdio>
+#include <cstdlib>
 
 namespace {
 
@@ -78,10 +79,11 @@ int main(int argc, char* argv[])
     QApplication app(argc, argv);
     QApplication::setWindowIcon(programIcon());
     if (argc < 2) {
-        std::fprintf(stderr, "usage: zadud-screenshots OUTPUT_FOLDER\n");
+        std::fprintf(stderr, "usage: zadud-screenshots OUTPUT_FOLDER [LANGUAGE]\n");
         return 2;
     }
     const QDir out(QString::fromLocal8Bit(argv[1]));
+    const int language = argc > 2 ? std::atoi(argv[2]) : 2;
 
     sim::Simulator simulator;
     if (!simulator.start()) {
@@ -95,7 +97,7 @@ int main(int argc, char* argv[])
     {
         SettingsStore seed = SettingsStore::atFile(ini);
         seed.save(QStringLiteral("Ports"), QStringLiteral("COM1"), simulator.devicePath());
-        seed.save(QStringLiteral("Optionen"), QStringLiteral("Sprache"), 2);
+        seed.save(QStringLiteral("Optionen"), QStringLiteral("Sprache"), language);
         seed.save(QStringLiteral("Optionen"), QStringLiteral("COMMPORT"), 1);
     }
     DecliningPrompter prompter;
