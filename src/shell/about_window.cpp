@@ -41,6 +41,10 @@ AboutWindow::AboutWindow(AppContext& context, QWidget* parent)
     layout->addWidget(version, 1, 2);
     layout->addWidget(ok, 3, 0, 1, 3, Qt::AlignRight);
     layout->setColumnStretch(2, 1);
+    layout->setContentsMargins(18, 18, 18, 14);
+    layout->setVerticalSpacing(8);
+    layout->setRowMinimumHeight(2, 12);
+    setMinimumWidth(320);
 
     const int language = context_.state.language;
     if (language == 1 || language == 2) {
