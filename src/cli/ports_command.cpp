@@ -11,8 +11,7 @@ int ports(CliSession& session, const CommandArguments&)
 {
     for (const PortInfo& port : PortSurvey().survey(session.app.ports))
         session.out << port.name << '\t' << port.device << '\t'
-                    << PortSurvey::presenceWord(port.presence) << '\t' << port.description
-                    << '\n';
+                    << PortSurvey::presenceWord(port.presence) << '\t' << port.description << '\n';
     session.out.flush();
     return exit_code::Ok;
 }

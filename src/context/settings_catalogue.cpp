@@ -15,8 +15,8 @@ const QString Mirror = QStringLiteral("EEPROM");
 const QString Previous = QStringLiteral("Previous Filename");
 
 constexpr int PresetDefaults[] = {50, 80, 100, 120, 150, 190};
-constexpr int LargestTwips = 1000000;   // far beyond any screen; the window corrects the rest
-constexpr int LargestCurrent = 100000;  // amperes; the window checks the instrument's own limits
+constexpr int LargestTwips = 1000000;  // far beyond any screen; the window corrects the rest
+constexpr int LargestCurrent = 100000; // amperes; the window checks the instrument's own limits
 
 SettingKey numberKey(const QString& section, const QString& key, const QString& fallback,
                      qint64 minimum, qint64 maximum)
@@ -94,8 +94,8 @@ SettingKey portDevice(int number)
 
 QList<SettingKey> all()
 {
-    QList<SettingKey> keys{positionX(), positionY(), positionWidth(), positionHeight(),
-                           comPort(),   language()};
+    QList<SettingKey> keys{positionX(),      positionY(), positionWidth(),
+                           positionHeight(), comPort(),   language()};
     for (int i = 0; i < 6; ++i)
         keys << immediateStart(i);
     for (int i = 0; i < 6; ++i)

@@ -11,7 +11,7 @@ class SettingsStore;
 struct SettingKey {
     QString section;
     QString key;
-    QString fallback;   // the default when the key is missing or unusable
+    QString fallback; // the default when the key is missing or unusable
     bool numeric = false;
     qint64 minimum = 0; // range of a numeric key
     qint64 maximum = 0;

@@ -12,15 +12,15 @@ struct PortInfo {
     enum class Presence { Present, Missing, NoPermission };
 
     int number = 0;
-    QString name;        // "COM5"
-    QString device;      // "/dev/ttyUSB0", or the device the settings point the number at
+    QString name;   // "COM5"
+    QString device; // "/dev/ttyUSB0", or the device the settings point the number at
     Presence presence = Presence::Missing;
     QString description; // what the system calls the device, e.g. "FTDI FT232R USB UART"
 };
 
 // A serial device as the system lists it.
 struct SystemPort {
-    QString location;    // "/dev/ttyUSB0" or "COM5"
+    QString location; // "/dev/ttyUSB0" or "COM5"
     QString description;
 };
 

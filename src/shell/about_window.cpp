@@ -12,8 +12,7 @@
 #include <QLabel>
 #include <QPushButton>
 
-AboutWindow::AboutWindow(AppContext& context, QWidget* parent)
-    : QDialog(parent), context_(context)
+AboutWindow::AboutWindow(AppContext& context, QWidget* parent) : QDialog(parent), context_(context)
 {
     setObjectName(QStringLiteral("Frm_Version"));
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
@@ -63,8 +62,8 @@ AboutWindow::AboutWindow(AppContext& context, QWidget* parent)
 bool AboutWindow::handleKeyRelease(const QKeyEvent& event)
 {
     const Qt::KeyboardModifiers held =
-        event.modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier |
-                             Qt::MetaModifier);
+        event.modifiers() &
+        (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
     if (event.key() != Qt::Key_I || held != (Qt::ShiftModifier | Qt::ControlModifier))
         return false;
     askCalibrationPassword(context_.prompter, context_.state.language);

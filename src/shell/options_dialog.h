@@ -20,8 +20,9 @@ class OptionsDialog : public QDialog {
     Q_OBJECT
 public:
     // openSerialNumberEntry runs after the firmware button's OK succeeded.
-    OptionsDialog(AppContext& context, MainWindow& main, std::function<void()> openSerialNumberEntry,
-                  PortSurvey survey = PortSurvey(), QWidget* parent = nullptr);
+    OptionsDialog(AppContext& context, MainWindow& main,
+                  std::function<void()> openSerialNumberEntry, PortSurvey survey = PortSurvey(),
+                  QWidget* parent = nullptr);
 
     // OK: true when a port opened and the choice was saved (the dialog is then closed).
     bool applyChoice();

@@ -18,10 +18,18 @@ private slots:
         QTest::addColumn<QString>("device");
         QTest::addColumn<QString>("presence");
         QTest::addColumn<QString>("description");
-        QTest::newRow("USB adapter") << 5 << "/dev/ttyUSB0" << "present" << "FTDI FT232R USB UART";
-        QTest::newRow("built-in, not permitted") << 1 << "/dev/ttyS0" << "no-permission" << "";
-        QTest::newRow("nothing there") << 13 << "/dev/ttyACM0" << "missing" << "";
-        QTest::newRow("pointed elsewhere") << 2 << "/opt/bench/tty7" << "present" << "Bench rig";
+        QTest::newRow("USB adapter") << 5 << "/dev/ttyUSB0"
+                                     << "present"
+                                     << "FTDI FT232R USB UART";
+        QTest::newRow("built-in, not permitted") << 1 << "/dev/ttyS0"
+                                                 << "no-permission"
+                                                 << "";
+        QTest::newRow("nothing there") << 13 << "/dev/ttyACM0"
+                                       << "missing"
+                                       << "";
+        QTest::newRow("pointed elsewhere") << 2 << "/opt/bench/tty7"
+                                           << "present"
+                                           << "Bench rig";
     }
     void describesEachNumber()
     {
@@ -29,15 +37,14 @@ private slots:
         TempSettings temp;
         temp.store.save("Ports", "COM2", "/opt/bench/tty7");
         const PortDirectory directory(temp.store);
-        const PortSurvey survey({{"/dev/ttyUSB0", "FTDI FT232R USB UART"},
-                                 {"/opt/bench/tty7", "Bench rig"}},
-                                [](const QString& device) {
-                                    if (device == "/dev/ttyS0")
-                                        return Presence::NoPermission;
-                                    return device == "/dev/ttyUSB0" || device == "/opt/bench/tty7"
-                                               ? Presence::Present
-                                               : Presence::Missing;
-                                });
+        const PortSurvey survey(
+            {{"/dev/ttyUSB0", "FTDI FT232R USB UART"}, {"/opt/bench/tty7", "Bench rig"}},
+            [](const QString& device) {
+                if (device == "/dev/ttyS0")
+                    return Presence::NoPermission;
+                return device == "/dev/ttyUSB0" || device == "/opt/bench/tty7" ? Presence::Present
+                                                                               : Presence::Missing;
+            });
         const PortInfo port = survey.describe(directory, number);
         QCOMPARE(port.number, number);
         QCOMPARE(port.name, QStringLiteral("COM%1").arg(number));

@@ -79,16 +79,20 @@ private slots:
         QTest::addColumn<bool>("accepted");
         QTest::addColumn<QString>("error");
         QTest::addColumn<QString>("errorTitle");
-        QTest::newRow("empty") << 1 << Answer(QString()) << false << "" << "";
-        QTest::newRow("cancelled") << 1 << Answer() << false << "" << "";
-        QTest::newRow("wrong, German")
-            << 1 << Answer("3") << false << "Falsches Passwort !" << "Eingabefehler";
-        QTest::newRow("wrong, English")
-            << 2 << Answer("77") << false << "Wrong password !" << "Input error";
+        QTest::newRow("empty") << 1 << Answer(QString()) << false << ""
+                               << "";
+        QTest::newRow("cancelled") << 1 << Answer() << false << ""
+                                   << "";
+        QTest::newRow("wrong, German") << 1 << Answer("3") << false << "Falsches Passwort !"
+                                       << "Eingabefehler";
+        QTest::newRow("wrong, English") << 2 << Answer("77") << false << "Wrong password !"
+                                        << "Input error";
         QTest::newRow("wrong, Italian in English")
-            << 4 << Answer("x") << false << "Wrong password !" << "Input error";
+            << 4 << Answer("x") << false << "Wrong password !"
+            << "Input error";
         QTest::newRow("right") << 1 << Answer(QString::fromLatin1(calibration::Password)) << true
-                               << "" << "";
+                               << ""
+                               << "";
     }
     void password()
     {
@@ -107,14 +111,15 @@ private slots:
                                                    "ein !")
                                : QStringLiteral("This function changes the intern calibration. "
                                                 "please enter the password !"));
-        QCOMPARE(prompter.inputTitles[0], language == 1 ? QStringLiteral("Hardware Initialisation")
-                                                        : QStringLiteral("Hardware initialisation"));
+        QCOMPARE(prompter.inputTitles[0], language == 1
+                                              ? QStringLiteral("Hardware Initialisation")
+                                              : QStringLiteral("Hardware initialisation"));
         if (error.isEmpty())
             QVERIFY(prompter.asked.isEmpty());
         else
-            QCOMPARE(prompter.asked, (QList<Prompter::Message>{{error, errorTitle,
-                                                                Prompter::Buttons::Ok,
-                                                                Prompter::Icon::Exclamation}}));
+            QCOMPARE(prompter.asked,
+                     (QList<Prompter::Message>{
+                         {error, errorTitle, Prompter::Buttons::Ok, Prompter::Icon::Exclamation}}));
     }
 
     void mainWindowOpensTheAboutWindow()

@@ -59,11 +59,18 @@ private slots:
         QTest::addColumn<QString>("firmware");
         QTest::addColumn<QString>("languageOption");
         QTest::newRow("German") << 1 << "Optionen" << QString::fromUtf8("Port auswählen")
-                                << "Ab&brechen" << "Firmware &updaten" << "Opt_Deutsch";
-        QTest::newRow("English") << 2 << "Options" << "Select Port" << "&Cancel"
-                                 << "&Update Firmware" << "Opt_English";
-        QTest::newRow("Italian keeps built-in") << 4 << "Optionen" << "Schnittstelle"
-                                                << "Ab&brechen" << "Firmware &updaten"
+                                << "Ab&brechen"
+                                << "Firmware &updaten"
+                                << "Opt_Deutsch";
+        QTest::newRow("English") << 2 << "Options"
+                                 << "Select Port"
+                                 << "&Cancel"
+                                 << "&Update Firmware"
+                                 << "Opt_English";
+        QTest::newRow("Italian keeps built-in") << 4 << "Optionen"
+                                                << "Schnittstelle"
+                                                << "Ab&brechen"
+                                                << "Firmware &updaten"
                                                 << "Opt_Italiano";
     }
     void loadSelectsTheCurrentChoiceAndSetsTheTexts()
@@ -101,7 +108,8 @@ private slots:
         const auto line = [&](int n) {
             return child<QLabel>(dialog, qPrintable(QStringLiteral("Lbl_Com%1Device").arg(n)));
         };
-        QCOMPARE(line(5)->text(), QString::fromUtf8("/dev/ttyUSB0, FTDI FT232R USB UART — present"));
+        QCOMPARE(line(5)->text(),
+                 QString::fromUtf8("/dev/ttyUSB0, FTDI FT232R USB UART — present"));
         QCOMPARE(line(1)->text(), QString::fromUtf8("/dev/ttyS0 — no permission"));
         QCOMPARE(line(2)->text(),
                  QString::fromUtf8("/dev/serial/by-id/usb-Prolific-port0 — missing"));
@@ -124,24 +132,31 @@ private slots:
         QTest::newRow("COM3 chosen, only COM5 there")
             << 1 << QList<int>{5} << QList<int>{}
             << QString::fromUtf8("Port Nr. 3 ist nicht verfügbar! Port Nr. = 5")
-            << "Port nicht vorhanden" << "5";
-        QTest::newRow("English")
-            << 2 << QList<int>{5} << QList<int>{} << "Port No 3 is not available! Port No = 5"
-            << "Port not available" << "5";
-        QTest::newRow("COM3 opens") << 1 << QList<int>{3} << QList<int>{} << "" << "" << "3";
+            << "Port nicht vorhanden"
+            << "5";
+        QTest::newRow("English") << 2 << QList<int>{5} << QList<int>{}
+                                 << "Port No 3 is not available! Port No = 5"
+                                 << "Port not available"
+                                 << "5";
+        QTest::newRow("COM3 opens") << 1 << QList<int>{3} << QList<int>{} << ""
+                                    << ""
+                                    << "3";
         QTest::newRow("COM3 without permission")
             << 1 << QList<int>{5} << QList<int>{3}
             << QString::fromUtf8("Port Nr. 3 ist nicht verfügbar! Port Nr. = 5") + deniedNote
-            << "Port nicht vorhanden" << "5";
+            << "Port nicht vorhanden"
+            << "5";
         QTest::newRow("no port at all")
-            << 1 << QList<int>{} << QList<int>{}
-            << QString::fromUtf8("Kein Serialport verfügbar !") << "Fehler Serialport" << "";
+            << 1 << QList<int>{} << QList<int>{} << QString::fromUtf8("Kein Serialport verfügbar !")
+            << "Fehler Serialport"
+            << "";
         QTest::newRow("no port, COM3 without permission")
             << 2 << QList<int>{} << QList<int>{3}
             << "No Serialport available !\nAccess denied to COM3 (/nonexistent/ttyZ3): add your "
                "user to the group \"dialout\" (sudo usermod -aG dialout $USER), then log out "
                "and in again."
-            << "Error Serialport" << "";
+            << "Error Serialport"
+            << "";
     }
     void ok()
     {
@@ -185,7 +200,8 @@ private slots:
         QCOMPARE(app.menu("Mnu_Fernsteuerung"), QStringLiteral("&Remote control"));
         QCOMPARE(app.window->texts().noSerialPort, QStringLiteral("No Serialport available !"));
         QCOMPARE(app.window->texts().serialPortError, QStringLiteral("Error Serialport"));
-        QCOMPARE(app.window->texts().linkTestFailedTitle, QStringLiteral("Error communication ..."));
+        QCOMPARE(app.window->texts().linkTestFailedTitle,
+                 QStringLiteral("Error communication ..."));
         QCOMPARE(app.context->state.language, 2);
     }
 
@@ -305,7 +321,9 @@ private slots:
     {
         Options app;
         app.open(1);
-        const auto cancelWord = [] { return QCoreApplication::translate("QPlatformTheme", "Cancel"); };
+        const auto cancelWord = [] {
+            return QCoreApplication::translate("QPlatformTheme", "Cancel");
+        };
         QCOMPARE(cancelWord(), QStringLiteral("Abbrechen"));
         app.choose("Opt_English");
         click(*app.dialog, "But_Ok");

@@ -49,7 +49,8 @@ QRegularExpression lineMatcher(const QString& expected)
     QString pattern = QRegularExpression::escape(expected);
     pattern.replace(QRegularExpression(QStringLiteral(R"(\d\d\\\.\d\d\\\.\d\d)")),
                     QStringLiteral(R"(\d\d\.\d\d\.\d\d)"));
-    pattern.replace(QRegularExpression(QStringLiteral(R"(\d\d\\:\d\d)")), QStringLiteral(R"(\d\d:\d\d)"));
+    pattern.replace(QRegularExpression(QStringLiteral(R"(\d\d\\:\d\d)")),
+                    QStringLiteral(R"(\d\d:\d\d)"));
     return QRegularExpression(QLatin1Char('^') + pattern + QLatin1Char('$'));
 }
 

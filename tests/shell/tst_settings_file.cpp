@@ -52,8 +52,8 @@ private slots:
         QTest::newRow("wrong types")
             << QByteArray("[Optionen]\nCOMMPORT=@Rect(1 2 3 4)\nSprache=@Invalid()\n") << 1 << 1
             << QRect();
-        QTest::newRow("port blank-padded") << QByteArray("[Optionen]\nCOMMPORT=\" 1 \"\n") << 1
-                                           << 1 << QRect();
+        QTest::newRow("port blank-padded")
+            << QByteArray("[Optionen]\nCOMMPORT=\" 1 \"\n") << 1 << 1 << QRect();
         QTest::newRow("geometry garbage")
             << QByteArray("[Position]\nX=left\nY=@Point(5 5)\nBreite=1e400\nH%C3%B6he=-3\n") << 1
             << 1 << QRect(0, 0, 12500, 10000);
