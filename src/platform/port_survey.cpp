@@ -38,7 +38,7 @@ PortInfo::Presence presenceOn(const QList<SystemPort>& listed, const QString& de
 }
 #else
 // A device the user may not read and write is there, but useless until the permission is given.
-PortInfo::Presence presenceOf(const QString& device)
+PortInfo::Presence fileSystemPresence(const QString& device)
 {
     if (!QFileInfo::exists(device))
         return PortInfo::Presence::Missing;
@@ -55,7 +55,7 @@ PortSurvey::PortSurvey() : systemPorts_(listedPorts())
 #ifdef Q_OS_WIN
     probe_ = [listed = systemPorts_](const QString& device) { return presenceOn(listed, device); };
 #else
-    probe_ = presenceOf;
+    probe_ = fileSystemPresence;
 #endif
 }
 

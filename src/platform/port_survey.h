@@ -36,6 +36,8 @@ public:
 
     QList<PortInfo> survey(const PortDirectory& directory) const;
     PortInfo describe(const PortDirectory& directory, int number) const;
+    // Whether a device is there and usable by this user.
+    PortInfo::Presence presenceOf(const QString& device) const { return probe_(device); }
 
     // "present", "missing" or "no-permission", as scripts read it.
     static QString presenceWord(PortInfo::Presence presence);

@@ -2,12 +2,18 @@
 
 #include "platform/low_latency.h"
 #include "platform/port_directory.h"
+#include "platform/port_survey.h"
 
-static SerialPort::OpenFailure failureOf(QSerialPort::SerialPortError error)
+// QSerialPort reports a port locked by another program as a permission error too; only a device
+// this user may not read and write is a matter of permission.
+static SerialPort::OpenFailure failureOf(QSerialPort::SerialPortError error, const QString& path)
 {
     switch (error) {
     case QSerialPort::DeviceNotFoundError: return SerialPort::OpenFailure::Missing;
-    case QSerialPort::PermissionError: return SerialPort::OpenFailure::PermissionDenied;
+    case QSerialPort::PermissionError:
+        return PortSurvey().presenceOf(path) == PortInfo::Presence::NoPermission
+                   ? SerialPort::OpenFailure::PermissionDenied
+                   : SerialPort::OpenFailure::Other;
     default: return SerialPort::OpenFailure::Other;
     }
 }
@@ -45,7 +51,7 @@ bool QtSerialPort::openDevice(const QString& path)
     port_.setReadBufferSize(ReadBufferCap);
     if (!port_.open(QIODevice::ReadWrite)) {
         lastError_ = port_.errorString();
-        openFailure_ = failureOf(port_.error());
+        openFailure_ = failureOf(port_.error(), path);
         port_.clearError();
         return false;
     }
