@@ -122,22 +122,6 @@ private slots:
                          {error, errorTitle, Prompter::Buttons::Ok, Prompter::Icon::Exclamation}}));
     }
 
-    void mainWindowOpensTheAboutWindow()
-    {
-        MainOnFakePorts app;
-        app.port->available = {1};
-        app.launch();
-        QAction* entry = app.window->findChild<QAction*>("Mnu_Version");
-        QVERIFY(entry->isEnabled());
-        bool seen = false;
-        whenModal("Frm_Version", [&](QWidget& about) {
-            seen = true;
-            click(about, "But_Ok");
-        });
-        entry->trigger();
-        QVERIFY(seen);
-    }
-
     void executablesPrintTheVersion_data()
     {
         QTest::addColumn<QString>("program");

@@ -300,22 +300,6 @@ private slots:
         QCOMPARE(app.prompter.asked.last().text, QStringLiteral("No serialport available!"));
     }
 
-    void mainWindowOpensTheOptionsDialog()
-    {
-        Options app;
-        app.port->available = {1};
-        app.launch();
-        QAction* entry = app.window->findChild<QAction*>("Mnu_DateiOptionen");
-        QVERIFY(entry->isEnabled());
-        bool seen = false;
-        whenModal("Frm_Optionen", [&](QWidget& dialog) {
-            seen = true;
-            click(dialog, "But_Abbrechen");
-        });
-        entry->trigger();
-        QVERIFY(seen);
-    }
-
     // Qt's own buttons and dialogs speak German only with the German language.
     void qtTextsFollowTheLanguage()
     {

@@ -1,4 +1,5 @@
 #include "common/twips.h"
+#include "dialog_helpers.h"
 #include "main_window_fixture.h"
 #include "shell/window_geometry.h"
 
@@ -66,6 +67,34 @@ private slots:
         QCOMPARE(window.findChild<QAction*>("Mnu_Fernsteuerung")->text(), remote);
         QCOMPARE(window.findChild<QAction*>("Mnu_Version")->text(), about);
         QCOMPARE(window.texts().linkTestFailedTitle, linkFailedTitle);
+    }
+
+    // The options and about entries open their windows, which close by their buttons.
+    void menuEntriesOpenTheirWindows_data()
+    {
+        QTest::addColumn<QString>("entry");
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QString>("button");
+        QTest::newRow("options") << "Mnu_DateiOptionen" << "Frm_Optionen" << "But_Abbrechen";
+        QTest::newRow("about") << "Mnu_Version" << "Frm_Version" << "But_Ok";
+    }
+    void menuEntriesOpenTheirWindows()
+    {
+        QFETCH(QString, entry);
+        QFETCH(QString, window);
+        QFETCH(QString, button);
+        Start start;
+        start.port->available = {1};
+        start.launch();
+        QAction* action = start.window->findChild<QAction*>(entry);
+        QVERIFY(action->isEnabled());
+        bool closed = false;
+        whenModal(window, [&](QWidget& opened) {
+            click(opened, qPrintable(button));
+            closed = !opened.isVisible();
+        });
+        action->trigger();
+        QVERIFY(closed);
     }
 
     void storedGeometryIsCorrected_data()
