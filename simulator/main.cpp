@@ -24,10 +24,12 @@ struct CommandOption {
 
 constexpr CommandOption CommandOptions[] = {
     {"resistance", "resistance", "Test object resistance in ohm.", "ohm"},
-    {"firmware", "firmware", "Firmware number (412 = 4.12).", "n"},
+    {"firmware", "firmware", "Firmware number (412 = 4.12); default 552, a current one.", "n"},
     {"model", "model", "Instrument model: 200 or 600 (A).", "amps"},
     {"latency", "latency", "Delay before each answer starts.", "ms"},
 };
+
+constexpr int DefaultFirmware = 552;
 
 } // namespace
 
@@ -57,6 +59,8 @@ int main(int argc, char* argv[])
     parser.process(app);
 
     sim::Simulator simulator;
+    // Started by hand, the instrument has a current firmware, so the program's link test connects.
+    simulator.instrument().setFirmware(DefaultFirmware);
     for (const CommandOption& option : CommandOptions) {
         const QString name = QString::fromLatin1(option.name);
         if (!parser.isSet(name))

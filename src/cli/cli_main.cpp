@@ -6,6 +6,7 @@
 #include "cli/exit_codes.h"
 #include "platform/clock.h"
 #include "context/app_context.h"
+#include "context/program_version.h"
 #include "context/startup.h"
 
 namespace {
@@ -21,6 +22,10 @@ int runCli(const QStringList& arguments, QTextStream& out, QTextStream& errors, 
     if (!line) {
         errors << "zadud-cli: " << error << "; see zadud-cli --help" << Qt::endl;
         return exit_code::Usage;
+    }
+    if (line->global.version) {
+        out << programVersion() << Qt::endl;
+        return exit_code::Ok;
     }
     if (line->global.help) {
         out << usageText();

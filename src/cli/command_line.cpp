@@ -16,6 +16,8 @@ std::optional<CommandLine> parseCommandLine(const QStringList& arguments, QStrin
             line.arguments.append(word);
         } else if (word == QLatin1String("--help") || word == QLatin1String("-h")) {
             line.global.help = true;
+        } else if (word == QLatin1String("--version")) {
+            line.global.version = true;
         } else if (word == QLatin1String("--demo")) {
             line.global.demo = true;
         } else if (word == QLatin1String("--port")) {
@@ -56,7 +58,7 @@ std::optional<CommandLine> parseCommandLine(const QStringList& arguments, QStrin
         error = QStringLiteral("--port and --com exclude each other");
         return std::nullopt;
     }
-    if (line.command.isEmpty() && !line.global.help) {
+    if (line.command.isEmpty() && !line.global.help && !line.global.version) {
         error = QStringLiteral("no command given");
         return std::nullopt;
     }

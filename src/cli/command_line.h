@@ -14,6 +14,7 @@ struct GlobalOptions {
     int language = 0; // 1 German, 2 English; 0: the language the program has stored
     bool demo = false;
     bool help = false;
+    bool version = false;
 };
 
 struct CommandLine {

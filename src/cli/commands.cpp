@@ -2,7 +2,8 @@
 
 const QList<Command>& commandTable()
 {
-    static const QList<Command> table = instrumentCommands() + measureCommands() + profileCommands();
+    static const QList<Command> table =
+        instrumentCommands() + measureCommands() + profileCommands() + portCommands();
     return table;
 }
 
@@ -27,6 +28,7 @@ QString usageText()
         "  --com N        use port number N (1..15) as the program does; default: the stored one\n"
         "  --lang de|en   language of texts and messages; default: the program's language\n"
         "  --demo         run without an instrument, as the demo mode does\n"
+        "  --version      print the program's version\n"
         "\n"
         "Commands:\n");
     for (const Command& command : commandTable())

@@ -31,3 +31,4 @@ QString usageText();
 QList<Command> instrumentCommands();
 QList<Command> measureCommands();
 QList<Command> profileCommands();
+QList<Command> portCommands();

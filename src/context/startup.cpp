@@ -1,37 +1,29 @@
 #include "context/startup.h"
 
-#include "state/program_state.h"
-#include "link/transceiver.h"
-#include "platform/serial_port.h"
+#include "context/port_search.h"
+#include "context/settings_catalogue.h"
 #include "platform/settings_store.h"
+#include "state/program_state.h"
 
 namespace startup {
 
-namespace {
-const QString Section = QStringLiteral("Optionen");
-const QString KeyPort = QStringLiteral("COMMPORT");
-const QString KeyLanguage = QStringLiteral("Sprache");
-} // namespace
-
 void loadProgramSettings(const SettingsStore& settings, ProgramState& state)
 {
-    state.comPort = settings.get(Section, KeyPort, QStringLiteral("1")).trimmed().toInt();
-    if (state.comPort < SerialPort::FirstNumber || state.comPort > SerialPort::LastNumber)
-        state.comPort = SerialPort::FirstNumber;
-    state.language = settings.get(Section, KeyLanguage, QStringLiteral("1")).trimmed().toInt();
+    state.comPort = int(settings_catalogue::number(settings, settings_catalogue::comPort()));
+    state.language = int(settings_catalogue::number(settings, settings_catalogue::language()));
 }
 
 void storeProgramSettings(SettingsStore& settings, const ProgramState& state)
 {
-    settings.save(Section, KeyPort, state.comPort);
-    settings.save(Section, KeyLanguage, state.language);
+    const SettingKey port = settings_catalogue::comPort();
+    const SettingKey language = settings_catalogue::language();
+    settings.save(port.section, port.key, state.comPort);
+    settings.save(language.section, language.key, state.language);
 }
 
 bool openFirstAvailablePort(Transceiver& link)
 {
-    for (int tries = 0; tries < SerialPort::LastNumber && !link.isPortOpen(); ++tries)
-        link.openSerialPort();
-    return link.isPortOpen();
+    return port_search::run(link).opened;
 }
 
 } // namespace startup

@@ -6,8 +6,8 @@ struct ProgramState;
 
 namespace startup {
 
-// ComPort and Language from section "Optionen" (defaults 1 and 1). A port number outside 1..15,
-// possible only by editing the store, starts the search at 1.
+// ComPort and Language from section "Optionen" (defaults 1 and 1). A value that is no number or
+// out of range (possible only by editing the store) reads as its default.
 void loadProgramSettings(const SettingsStore& settings, ProgramState& state);
 void storeProgramSettings(SettingsStore& settings, const ProgramState& state);
 

@@ -2,6 +2,21 @@
 
 #include "platform/low_latency.h"
 #include "platform/port_directory.h"
+#include "platform/port_survey.h"
+
+// QSerialPort reports a port locked by another program as a permission error too; only a device
+// this user may not read and write is a matter of permission.
+static SerialPort::OpenFailure failureOf(QSerialPort::SerialPortError error, const QString& path)
+{
+    switch (error) {
+    case QSerialPort::DeviceNotFoundError: return SerialPort::OpenFailure::Missing;
+    case QSerialPort::PermissionError:
+        return PortSurvey().presenceOf(path) == PortInfo::Presence::NoPermission
+                   ? SerialPort::OpenFailure::PermissionDenied
+                   : SerialPort::OpenFailure::Other;
+    default: return SerialPort::OpenFailure::Other;
+    }
+}
 
 QtSerialPort::QtSerialPort(const PortDirectory& directory, QObject* parent)
     : SerialPort(parent), directory_(directory)
@@ -16,6 +31,7 @@ bool QtSerialPort::open(int number)
     if (device.isEmpty()) {
         close();
         lastError_ = QStringLiteral("no device for port %1").arg(number);
+        openFailure_ = OpenFailure::Missing;
         return false;
     }
     return openDevice(device);
@@ -35,10 +51,12 @@ bool QtSerialPort::openDevice(const QString& path)
     port_.setReadBufferSize(ReadBufferCap);
     if (!port_.open(QIODevice::ReadWrite)) {
         lastError_ = port_.errorString();
+        openFailure_ = failureOf(port_.error(), path);
         port_.clearError();
         return false;
     }
     lastError_.clear();
+    openFailure_ = OpenFailure::None;
     requestLowLatency(port_.handle());
     return true;
 }

@@ -21,6 +21,7 @@ public:
     bool openDevice(const QString& path) override;
     void close() override;
     bool isOpen() const override { return port_.isOpen(); }
+    OpenFailure lastOpenFailure() const override { return openFailure_; }
     bool reopenIfLost() override;
 
     qint64 write(const QByteArray& data) override;
@@ -42,6 +43,7 @@ private:
     QSerialPort port_;
     QString device_;
     QString lastError_;
+    OpenFailure openFailure_ = OpenFailure::None;
     bool lost_ = false;
     bool closePending_ = false;
 };

@@ -14,10 +14,14 @@ public:
     static constexpr int FirstNumber = 1;
     static constexpr int LastNumber = 15;
 
+    // Why the last open() or openDevice() failed, so a user can be told what to do about it.
+    enum class OpenFailure { None, Missing, PermissionDenied, Other };
+
     virtual bool open(int number) = 0;
     virtual bool openDevice(const QString& path) = 0;
     virtual void close() = 0;
     virtual bool isOpen() const = 0;
+    virtual OpenFailure lastOpenFailure() const = 0;
     // Opens the last device again after it was lost (unplugged, hung up); true when open.
     virtual bool reopenIfLost() = 0;
 

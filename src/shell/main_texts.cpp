@@ -68,9 +68,10 @@ static MainTexts english()
 
 MainTexts MainTexts::builtIn()
 {
-    // The menus' design captions are the German ones; the message table stays empty.
+    // The menus' design captions are the German ones; messages are the English ones, so that
+    // no message box comes up blank.
     const MainTexts germanTexts = german();
-    MainTexts t;
+    MainTexts t = english();
     t.file = germanTexts.file;
     t.options = germanTexts.options;
     t.exit = germanTexts.exit;

@@ -3,7 +3,7 @@
 #include <QString>
 
 // The main window's menu captions and the messages it shares with other windows, by language.
-// Languages without texts keep the built-in captions and get empty messages.
+// Languages without texts keep the built-in captions and get the English messages.
 struct MainTexts {
     // Menu captions
     QString file;
@@ -33,6 +33,6 @@ struct MainTexts {
     static MainTexts atStartUp(int language);
     // The texts set again by the options dialog, which words a few entries differently.
     static MainTexts fromOptions(int language);
-    // The captions the menus carry when no language text applies.
+    // The captions the menus carry when no language text applies, with the English messages.
     static MainTexts builtIn();
 };

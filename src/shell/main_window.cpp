@@ -1,14 +1,17 @@
 #include "shell/main_window.h"
 
 #include "common/twips.h"
+#include "context/app_context.h"
+#include "context/port_search.h"
+#include "context/startup.h"
 #include "firmware/flash_window.h"
 #include "link/link_test.h"
 #include "platform/prompter.h"
 #include "platform/screen_dpi.h"
 #include "remote/remote_window.h"
-#include "context/app_context.h"
+#include "shell/about_window.h"
 #include "shell/main_picture.h"
-#include "context/startup.h"
+#include "shell/options_dialog.h"
 #include "shell/window_geometry.h"
 
 #include <QApplication>
@@ -30,6 +33,8 @@ MainWindow::MainWindow(AppContext& context, QWidget* parent)
     setCentralWidget(picture_);
     buildMenus();
     applyTexts(texts_);
+    exitTimer_.setInterval(50);
+    connect(&exitTimer_, &QTimer::timeout, this, &MainWindow::continueExit);
 }
 
 void MainWindow::buildMenus()
@@ -53,10 +58,8 @@ void MainWindow::buildMenus()
     aboutAction_ = helpMenu_->addAction(QString());
     aboutAction_->setObjectName(QStringLiteral("Mnu_Version"));
     connect(remoteAction_, &QAction::triggered, this, &MainWindow::runRemoteControl);
-
-    // Their windows are not part of this build yet.
-    optionsAction_->setEnabled(false);
-    aboutAction_->setEnabled(false);
+    connect(optionsAction_, &QAction::triggered, this, &MainWindow::showOptions);
+    connect(aboutAction_, &QAction::triggered, this, &MainWindow::showAbout);
 }
 
 void MainWindow::applyTexts(const MainTexts& texts)
@@ -69,6 +72,12 @@ void MainWindow::applyTexts(const MainTexts& texts)
     remoteAction_->setText(texts.remoteControl);
     helpMenu_->setTitle(texts.help);
     aboutAction_->setText(texts.about);
+}
+
+void MainWindow::setLanguageTexts(const MainTexts& texts, int language)
+{
+    applyTexts(texts);
+    qtTranslations_.setLanguage(language);
 }
 
 double MainWindow::dotsPerInch() const
@@ -101,11 +110,14 @@ void MainWindow::startUp()
     resize(twipsToPixels(twips.width(), dpi), twipsToPixels(twips.height(), dpi));
 
     startup::loadProgramSettings(context_.settings, context_.state);
-    applyTexts(MainTexts::atStartUp(context_.state.language));
+    setLanguageTexts(MainTexts::atStartUp(context_.state.language), context_.state.language);
 
-    if (!startup::openFirstAvailablePort(context_.transceiver))
-        context_.prompter.tell(texts_.noSerialPort, texts_.serialPortError,
-                               Prompter::Icon::Critical);
+    const PortSearch search = port_search::run(context_.transceiver);
+    if (!search.opened)
+        context_.prompter.tell(port_search::withPermissionNote(texts_.noSerialPort,
+                                                               context_.state.language,
+                                                               context_.ports, search.denied),
+                               texts_.serialPortError, Prompter::Icon::Critical);
 }
 
 void MainWindow::resizeEvent(QResizeEvent* event)
@@ -125,19 +137,17 @@ void MainWindow::shutDown()
 
 void MainWindow::closeEvent(QCloseEvent* event)
 {
-    if (QWidget* modal = QApplication::activeModalWidget(); modal && modal != this) {
-        // A window of the program is still open over this one: close that first (it finishes
-        // what it is doing and asks its own questions).
+    if (!readyToShutDown()) {
         event->ignore();
-        modal->close();
+        if (!exitPending_) {
+            exitPending_ = true;
+            // Going back to work in a window that refused to close calls the exit off.
+            qApp->installEventFilter(this);
+            exitTimer_.start();
+        }
         return;
     }
-    if (context_.transceiver.isExchanging()) {
-        // An exchange is waiting inside the event loop: close once it has returned.
-        event->ignore();
-        QTimer::singleShot(100, this, &QWidget::close);
-        return;
-    }
+    abandonExit();
     shutDown();
     const QList<QWidget*> others = QApplication::topLevelWidgets();
     for (auto it = others.crbegin(); it != others.crend(); ++it)
@@ -146,16 +156,82 @@ void MainWindow::closeEvent(QCloseEvent* event)
     event->accept();
 }
 
+bool MainWindow::readyToShutDown()
+{
+    // An exchange, or the link test between its exchanges, is waiting inside the event loop.
+    if (linkTestRunning_ || context_.transceiver.isExchanging())
+        return false;
+    QWidget* top = QApplication::activeModalWidget();
+    if (!top || top == this)
+        return true;
+    // A question is the user's to answer: closing it would answer it for them.
+    if (top->inherits("QMessageBox") || top->inherits("QInputDialog") ||
+        top->inherits("QFileDialog"))
+        return false;
+    if (top != askedToClose_) {
+        askedToClose_ = top;
+        top->close(); // it may finish what it is doing first, and ask its own questions
+    }
+    return false;
+}
+
+void MainWindow::continueExit()
+{
+    if (exitPending_ && readyToShutDown())
+        close();
+}
+
+void MainWindow::abandonExit()
+{
+    exitTimer_.stop();
+    if (exitPending_)
+        qApp->removeEventFilter(this);
+    exitPending_ = false;
+    askedToClose_ = nullptr;
+}
+
+bool MainWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    if (exitPending_ && askedToClose_ && askedToClose_->isVisible() &&
+        (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::KeyPress) &&
+        watched->isWidgetType() && static_cast<QWidget*>(watched)->window() == askedToClose_ &&
+        QApplication::activeModalWidget() == askedToClose_)
+        abandonExit();
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void MainWindow::showOptions()
+{
+    // The serial number entry of the firmware update is connected here by its window's owner;
+    // until then the firmware button only applies the choice.
+    const auto openSerialNumberEntry = [] {};
+    OptionsDialog dialog(context_, *this, openSerialNumberEntry, PortSurvey(), this);
+    dialog.exec();
+}
+
+void MainWindow::showAbout()
+{
+    AboutWindow about(context_, this);
+    about.exec();
+}
+
 void MainWindow::runRemoteControl()
 {
     // No second test while this one waits for the instrument.
     setCursor(Qt::WaitCursor);
     remoteAction_->setEnabled(false);
+    linkTestRunning_ = true;
     const LinkTestOutcome outcome = runLinkTest(context_.transceiver);
+    linkTestRunning_ = false;
     const auto endTest = [this] {
         remoteAction_->setEnabled(true);
         unsetCursor();
     };
+    if (exitPending_) {
+        // The program is ending: no question and no window after the test.
+        endTest();
+        return;
+    }
     switch (outcome.kind) {
     case LinkTestOutcome::Kind::NoAnswer: {
         const Prompter::Answer answer =

@@ -1,23 +1,30 @@
 #include "shell/window_geometry.h"
 
+#include "context/settings_catalogue.h"
 #include "platform/settings_store.h"
 
 #include <QtMath>
 
+#include <cmath>
+
 namespace window_geometry {
 
 namespace {
-const QString Section = QStringLiteral("Position");
-const QString KeyX = QStringLiteral("X");
-const QString KeyY = QStringLiteral("Y");
-const QString KeyWidth = QStringLiteral("Breite");
-const QString KeyHeight = QStringLiteral("Höhe");
+const QString Section = settings_catalogue::positionX().section;
+const QString KeyX = settings_catalogue::positionX().key;
+const QString KeyY = settings_catalogue::positionY().key;
+const QString KeyWidth = settings_catalogue::positionWidth().key;
+const QString KeyHeight = settings_catalogue::positionHeight().key;
 
+// A hand-edited "1440,5" or "1440.5" is taken as a number; anything else that is no number reads
+// as 0, which the corrections below turn into a usable value.
 int storedNumber(const SettingsStore& settings, const QString& key)
 {
     QString text = settings.get(Section, key).trimmed();
     text.replace(QLatin1Char(','), QLatin1Char('.'));
-    return qRound(text.toDouble());
+    bool ok = false;
+    const double value = text.toDouble(&ok);
+    return ok && std::abs(value) < 1e9 ? qRound(value) : 0;
 }
 
 int ninetyFivePercent(int extent)

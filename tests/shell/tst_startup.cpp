@@ -1,47 +1,14 @@
 #include "common/twips.h"
-#include "fake_serial_port.h"
-#include "platform/clock.h"
-#include "scripted_prompter.h"
-#include "context/app_context.h"
-#include "shell/main_window.h"
+#include "dialog_helpers.h"
+#include "main_window_fixture.h"
 #include "shell/window_geometry.h"
-#include "temp_settings.h"
 
 #include <QAction>
 #include <QLabel>
 #include <QMenu>
 #include <QTest>
 
-namespace {
-// A program start against a temporary settings file and ports that exist only where a test says.
-struct Start {
-    TempSettings temp;
-    ScriptedPrompter prompter;
-    FixedClock clock{QDateTime(QDate(2026, 12, 12), QTime(9, 0))};
-    FakeSerialPort* port = new FakeSerialPort;
-    std::unique_ptr<AppContext> context;
-
-    Start() {}
-    void seed(const QString& section, const QString& key, const QString& value)
-    {
-        temp.store.save(section, key, value);
-    }
-    MainWindow& launch()
-    {
-        temp.store.sync();
-        context = std::make_unique<AppContext>(SettingsStore::atFile(temp.path()), prompter, clock,
-                                               std::unique_ptr<SerialPort>(port));
-        window = std::make_unique<MainWindow>(*context);
-        window->startUp();
-        return *window;
-    }
-    QString stored(const QString& section, const QString& key)
-    {
-        return context->settings.get(section, key);
-    }
-    std::unique_ptr<MainWindow> window;
-};
-} // namespace
+using Start = MainOnFakePorts;
 
 class StartupTest : public QObject {
     Q_OBJECT
@@ -79,12 +46,13 @@ private slots:
         QTest::newRow("English") << 2 << "&Remote control"
                                  << "About VO-ZAze Win ..."
                                  << "Error communication ... ";
+        // No texts of their own: built-in captions, English messages (never a blank box).
         QTest::newRow("French keeps built-in") << 3 << "&Fernsteuerung"
                                                << "Info zu ZA Dud"
-                                               << "";
+                                               << "Error communication ... ";
         QTest::newRow("Italian keeps built-in") << 4 << "&Fernsteuerung"
                                                 << "Info zu ZA Dud"
-                                                << "";
+                                                << "Error communication ... ";
     }
     void menusFollowTheLanguage()
     {
@@ -99,6 +67,34 @@ private slots:
         QCOMPARE(window.findChild<QAction*>("Mnu_Fernsteuerung")->text(), remote);
         QCOMPARE(window.findChild<QAction*>("Mnu_Version")->text(), about);
         QCOMPARE(window.texts().linkTestFailedTitle, linkFailedTitle);
+    }
+
+    // The options and about entries open their windows, which close by their buttons.
+    void menuEntriesOpenTheirWindows_data()
+    {
+        QTest::addColumn<QString>("entry");
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QString>("button");
+        QTest::newRow("options") << "Mnu_DateiOptionen" << "Frm_Optionen" << "But_Abbrechen";
+        QTest::newRow("about") << "Mnu_Version" << "Frm_Version" << "But_Ok";
+    }
+    void menuEntriesOpenTheirWindows()
+    {
+        QFETCH(QString, entry);
+        QFETCH(QString, window);
+        QFETCH(QString, button);
+        Start start;
+        start.port->available = {1};
+        start.launch();
+        QAction* action = start.window->findChild<QAction*>(entry);
+        QVERIFY(action->isEnabled());
+        bool closed = false;
+        whenModal(window, [&](QWidget& opened) {
+            click(opened, qPrintable(button));
+            closed = !opened.isVisible();
+        });
+        action->trigger();
+        QVERIFY(closed);
     }
 
     void storedGeometryIsCorrected_data()
@@ -165,18 +161,30 @@ private slots:
         QTest::addColumn<int>("language");
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("title");
+        QTest::addColumn<bool>("denied");
         QTest::newRow("German") << 1 << QString::fromUtf8("Kein Serialport verfügbar!")
-                                << "Fehler Serialport";
+                                << "Fehler Serialport" << false;
         QTest::newRow("English") << 2 << "No serialport available!"
-                                 << "Error serialport";
+                                 << "Error serialport" << false;
+        // A port that is there but not permitted says so, with the remedy, below the text.
+        QTest::newRow("COM2 not permitted")
+            << 2
+            << "No serialport available!\nAccess denied to COM2 (/nonexistent/ttyZ2): add your "
+               "user to the group \"dialout\" (sudo usermod -aG dialout $USER), then log out and "
+               "in again."
+            << "Error serialport" << true;
     }
     void noPortAtAllIsReportedOnce()
     {
         QFETCH(int, language);
         QFETCH(QString, text);
         QFETCH(QString, title);
+        QFETCH(bool, denied);
         Start start;
         start.seed("Optionen", "Sprache", QString::number(language));
+        start.seed("Ports", "COM2", "/nonexistent/ttyZ2");
+        if (denied)
+            start.port->denied = {2};
         start.launch();
         QCOMPARE(start.port->openAttempts.size(), 15);
         QCOMPARE(QSet<int>(start.port->openAttempts.begin(), start.port->openAttempts.end()).size(),

@@ -24,6 +24,7 @@ inline void whenModal(const QString& name, std::function<void(QWidget&)> act,
             return true;
         },
         int(qMax<qint64>(0, deadline.remainingTime())));
+    driver->leaveOpen();
     driver->deleteWhenDone();
 }
 

@@ -6,19 +6,26 @@
 #include <QSet>
 
 // A serial port that exists only for the numbers a test names and records what is written.
+// Numbers in `denied` exist but refuse to open for lack of permission.
 class FakeSerialPort final : public SerialPort {
 public:
     QSet<int> available;
+    QSet<int> denied;
     QList<int> openAttempts;
     QByteArray written;
     int openNumber = 0;
+    OpenFailure failure = OpenFailure::None;
 
     bool open(int number) override
     {
         openAttempts.append(number);
         openNumber = available.contains(number) ? number : 0;
+        failure = openNumber != 0           ? OpenFailure::None
+                  : denied.contains(number) ? OpenFailure::PermissionDenied
+                                            : OpenFailure::Missing;
         return openNumber != 0;
     }
+    OpenFailure lastOpenFailure() const override { return failure; }
     bool openDevice(const QString&) override { return false; }
     void close() override { openNumber = 0; }
     bool isOpen() const override { return openNumber != 0; }

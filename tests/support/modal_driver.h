@@ -34,6 +34,8 @@ public:
 
     // For drivers on the heap (whenModal): deleted once done or expired.
     void deleteWhenDone() { deleteWhenDone_ = true; }
+    // Leaves the window to inspect: it decides when the window closes.
+    void leaveOpen() { leaveOpen_ = true; }
 
     bool seen = false;
 
@@ -59,7 +61,7 @@ private:
             seen = true;
             if (inspect_ && !inspect_(modal))
                 return;
-            if (modal->isVisible())
+            if (!leaveOpen_ && modal->isVisible())
                 modal->close();
             return finish();
         }
@@ -80,5 +82,6 @@ private:
     Expect expect_;
     QByteArray testFunction_;
     bool deleteWhenDone_ = false;
+    bool leaveOpen_ = false;
     QTimer timer_;
 };

@@ -16,6 +16,7 @@ public:
     QList<Message> asked;
     QQueue<Answer> answers;
     QList<QString> inputPrompts;
+    QList<QString> inputTitles;
     QQueue<std::optional<QString>> inputs;
     QQueue<QString> fileNames;
     // Called with each question as it is asked (e.g. to look at the window state meanwhile).
@@ -35,9 +36,11 @@ public:
                    ? Answer::Yes
                    : Answer::Ok;
     }
-    std::optional<QString> input(const QString& prompt, const QString&, const QString&) override
+    std::optional<QString> input(const QString& prompt, const QString& title,
+                                 const QString&) override
     {
         inputPrompts.append(prompt);
+        inputTitles.append(title);
         return inputs.isEmpty() ? std::nullopt : inputs.dequeue();
     }
     QString openFileName(const QString&, const QString&, const QString&) override

@@ -1,0 +1,13 @@
+#!/usr/bin/env bash
+# Makes the README's pictures of the main, options and remote-control windows anew, offscreen,
+# with the program talking to the instrument simulator: docs/main-window.png, docs/options.png,
+# docs/remote-control.png. Run it whenever one of these windows changes.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+scripts/install-deps.sh
+build=${BUILD_DIR:-build}
+[ -f "$build/CMakeCache.txt" ] || cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
+cmake --build "$build" --target zadud-screenshots
+mkdir -p docs
+QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR=$(mktemp -d) \
+    "$build/app/zadud-screenshots/zadud-screenshots" docs

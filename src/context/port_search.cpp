@@ -1,0 +1,77 @@
+#include "context/port_search.h"
+
+#include "common/language.h"
+#include "link/transceiver.h"
+#include "platform/port_directory.h"
+#include "platform/port_survey.h"
+#include "platform/serial_port.h"
+#include "state/program_state.h"
+
+#include <QStringList>
+
+namespace port_search {
+
+PortSearch run(Transceiver& link)
+{
+    PortSearch search;
+    for (int tries = 0; tries < SerialPort::LastNumber && !link.isPortOpen(); ++tries) {
+        const int number = link.state().comPort;
+        link.openSerialPort();
+        if (!link.isPortOpen() &&
+            link.port().lastOpenFailure() == SerialPort::OpenFailure::PermissionDenied &&
+            !search.denied.contains(number))
+            search.denied.append(number);
+    }
+    search.opened = link.isPortOpen();
+    return search;
+}
+
+QString permissionNote(int language, const PortDirectory& directory, const QList<int>& denied)
+{
+    if (denied.isEmpty())
+        return {};
+    QStringList ports;
+    QString group;
+    for (int number : denied) {
+        const QString device = directory.devicePath(number);
+        const QString name = PortDirectory::keyFor(number);
+        ports.append(device == name ? name : QStringLiteral("%1 (%2)").arg(name, device));
+        if (group.isEmpty())
+            group = PortSurvey::owningGroup(device);
+    }
+    const QString list = ports.join(QStringLiteral(", "));
+#ifdef Q_OS_WIN
+    return pickText(language,
+                    QStringLiteral("Kein Zugriff auf %1: der Port wird von einem anderen Programm "
+                                   "benutzt; dieses Programm schliessen.")
+                        .arg(list),
+                    QStringLiteral("Access denied to %1: another program uses the port; close "
+                                   "that program.")
+                        .arg(list),
+                    QStringLiteral("Access denied to %1: another program uses the port; close "
+                                   "that program.")
+                        .arg(list));
+#else
+    // The owning group is the usual door to serial devices; "root" would be no advice at all.
+    if (group.isEmpty() || group == QLatin1String("root"))
+        group = QStringLiteral("dialout");
+    const QString english =
+        QStringLiteral("Access denied to %1: add your user to the group \"%2\" (sudo usermod "
+                       "-aG %2 $USER), then log out and in again.")
+            .arg(list, group);
+    return pickText(language,
+                    QStringLiteral("Kein Zugriff auf %1: Benutzer in die Gruppe \"%2\" aufnehmen "
+                                   "(sudo usermod -aG %2 $USER), dann ab- und wieder anmelden.")
+                        .arg(list, group),
+                    english, english);
+#endif
+}
+
+QString withPermissionNote(const QString& message, int language, const PortDirectory& directory,
+                           const QList<int>& denied)
+{
+    const QString note = permissionNote(language, directory, denied);
+    return note.isEmpty() ? message : message + QLatin1Char('\n') + note;
+}
+
+} // namespace port_search

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+
+class PortDirectory;
+class Transceiver;
+
+// The result of trying the port numbers in turn.
+struct PortSearch {
+    bool opened = false;
+    QList<int> denied; // numbers whose device exists but refused for lack of permission
+};
+
+namespace port_search {
+
+// Tries every port number once, beginning with ComPort; the one that opened stays in ComPort.
+PortSearch run(Transceiver& link);
+
+// One line for the messages about ports that could not be opened: which ports exist but are
+// not permitted to this user, and the usual remedy on this system. Empty when none was denied.
+// Languages without texts get the English line.
+QString permissionNote(int language, const PortDirectory& directory, const QList<int>& denied);
+
+// `message` with the permission note on a line of its own below it, when there is one.
+QString withPermissionNote(const QString& message, int language, const PortDirectory& directory,
+                           const QList<int>& denied);
+
+} // namespace port_search

@@ -1,0 +1,84 @@
+#include "shell/about_window.h"
+
+#include "common/twips.h"
+#include "context/app_context.h"
+#include "context/program_version.h"
+#include "platform/screen_dpi.h"
+#include "shell/calibration_password.h"
+#include "shell/program_icon.h"
+
+#include <QGridLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+
+AboutWindow::AboutWindow(AppContext& context, QWidget* parent) : QDialog(parent), context_(context)
+{
+    setObjectName(QStringLiteral("Frm_Version"));
+    setWindowFlag(Qt::WindowContextHelpButtonHint, false);
+    setWindowTitle(QStringLiteral("Version"));
+
+    auto* image = new QLabel(this);
+    image->setObjectName(QStringLiteral("Image1"));
+    image->setPixmap(programIcon().pixmap(64, 64));
+    auto* title = new QLabel(QStringLiteral("<b>ZA Dud</b>"), this);
+    auto* versionCaption = new QLabel(QStringLiteral("Version:"), this);
+    versionCaption->setObjectName(QStringLiteral("Label3"));
+    auto* version = new QLabel(programVersion(), this);
+    version->setObjectName(QStringLiteral("Lbl_Version"));
+    version->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    auto* ok = new QPushButton(QStringLiteral("OK"), this);
+    ok->setObjectName(QStringLiteral("But_Ok"));
+    ok->setDefault(true);
+    connect(ok, &QPushButton::clicked, this, &QDialog::accept);
+
+    auto* layout = new QGridLayout(this);
+    layout->setHorizontalSpacing(16);
+    layout->addWidget(image, 0, 0, 3, 1, Qt::AlignTop);
+    layout->addWidget(title, 0, 1, 1, 2);
+    layout->addWidget(versionCaption, 1, 1);
+    layout->addWidget(version, 1, 2);
+    layout->addWidget(ok, 3, 0, 1, 3, Qt::AlignRight);
+    layout->setColumnStretch(2, 1);
+    layout->setContentsMargins(18, 18, 18, 14);
+    layout->setVerticalSpacing(8);
+    layout->setRowMinimumHeight(2, 12);
+    setMinimumWidth(320);
+
+    const int language = context_.state.language;
+    if (language == 1 || language == 2) {
+        setWindowTitle(QStringLiteral("Version"));
+        versionCaption->setText(QStringLiteral("Version"));
+    }
+
+    for (QWidget* control : findChildren<QWidget*>())
+        control->installEventFilter(this);
+
+    const double dpi = screenDotsPerInch(parent);
+    const QPoint origin = context_.state.mainOriginTwips + QPoint(300, 300);
+    move(twipsToPixels(origin.x(), dpi), twipsToPixels(origin.y(), dpi));
+}
+
+bool AboutWindow::handleKeyRelease(const QKeyEvent& event)
+{
+    const Qt::KeyboardModifiers held =
+        event.modifiers() &
+        (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
+    if (event.key() != Qt::Key_I || held != (Qt::ShiftModifier | Qt::ControlModifier))
+        return false;
+    askCalibrationPassword(context_.prompter, context_.state.language);
+    return true;
+}
+
+bool AboutWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::KeyRelease && handleKeyRelease(*static_cast<QKeyEvent*>(event)))
+        return true;
+    return QDialog::eventFilter(watched, event);
+}
+
+void AboutWindow::keyReleaseEvent(QKeyEvent* event)
+{
+    if (!handleKeyRelease(*event))
+        QDialog::keyReleaseEvent(event);
+}

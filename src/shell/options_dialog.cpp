@@ -1,0 +1,199 @@
+#include "shell/options_dialog.h"
+
+#include "common/twips.h"
+#include "context/app_context.h"
+#include "context/port_search.h"
+#include "context/settings_catalogue.h"
+#include "platform/prompter.h"
+#include "platform/screen_dpi.h"
+#include "shell/main_window.h"
+
+#include <QButtonGroup>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+namespace {
+const char* const LanguageOptions[] = {"Opt_Deutsch", "Opt_English", "Opt_Francais",
+                                       "Opt_Italiano"};
+const char* const LanguageCaptions[] = {"Deutsch", "English", "Français", "Italiano"};
+
+QString portCaption(int number)
+{
+    // The first nine carry their digit as the access key.
+    return number <= 9 ? QStringLiteral("COM&%1").arg(number) : QStringLiteral("COM%1").arg(number);
+}
+} // namespace
+
+OptionsDialog::OptionsDialog(AppContext& context, MainWindow& main,
+                             std::function<void()> openSerialNumberEntry, PortSurvey survey,
+                             QWidget* parent)
+    : QDialog(parent), context_(context), main_(main),
+      openSerialNumberEntry_(std::move(openSerialNumberEntry)), survey_(std::move(survey)),
+      texts_(OptionsTexts::forLanguage(context.state.language))
+{
+    setObjectName(QStringLiteral("Frm_Optionen"));
+    setWindowFlag(Qt::WindowContextHelpButtonHint, false);
+    buildControls();
+
+    const int port = context_.state.comPort;
+    ports_->button(port >= 1 && port <= 15 ? port : 1)->setChecked(true);
+    if (QAbstractButton* language = languages_->button(context_.state.language))
+        language->setChecked(true);
+    showPortLines();
+
+    const double dpi = screenDotsPerInch(&main);
+    const QPoint origin = context_.state.mainOriginTwips + QPoint(300, 300);
+    move(twipsToPixels(origin.x(), dpi), twipsToPixels(origin.y(), dpi));
+}
+
+void OptionsDialog::buildControls()
+{
+    setWindowTitle(texts_.caption);
+
+    auto* portFrame = new QGroupBox(texts_.portFrame, this);
+    portFrame->setObjectName(QStringLiteral("Fra_Schnittstelle"));
+    auto* portGrid = new QGridLayout(portFrame);
+    portGrid->setHorizontalSpacing(14);
+    portGrid->setVerticalSpacing(2);
+    ports_ = new QButtonGroup(this);
+    for (int number = 1; number <= 15; ++number) {
+        auto* option = new QRadioButton(portCaption(number), portFrame);
+        option->setObjectName(QStringLiteral("Opt_Com%1").arg(number));
+        ports_->addButton(option, number);
+        auto* device = new QLabel(portFrame);
+        device->setObjectName(QStringLiteral("Lbl_Com%1Device").arg(number));
+        device->setTextInteractionFlags(Qt::TextSelectableByMouse);
+        portGrid->addWidget(option, number - 1, 0);
+        portGrid->addWidget(device, number - 1, 1);
+    }
+    portGrid->setColumnStretch(1, 1);
+
+    auto* languageFrame = new QGroupBox(texts_.languageFrame, this);
+    languageFrame->setObjectName(QStringLiteral("Fra_Sprache"));
+    auto* languageColumn = new QVBoxLayout(languageFrame);
+    languages_ = new QButtonGroup(this);
+    for (int i = 0; i < 4; ++i) {
+        auto* option = new QRadioButton(QString::fromUtf8(LanguageCaptions[i]), languageFrame);
+        option->setObjectName(QString::fromLatin1(LanguageOptions[i]));
+        languages_->addButton(option, i + 1);
+        languageColumn->addWidget(option);
+    }
+
+    auto* ok = new QPushButton(QStringLiteral("&OK"), this);
+    ok->setObjectName(QStringLiteral("But_Ok"));
+    ok->setDefault(true);
+    auto* cancel = new QPushButton(texts_.cancel, this);
+    cancel->setObjectName(QStringLiteral("But_Abbrechen"));
+    auto* firmware = new QPushButton(texts_.firmware, this);
+    firmware->setObjectName(QStringLiteral("But_Firmware"));
+    connect(ok, &QPushButton::clicked, this, &OptionsDialog::applyChoice);
+    connect(cancel, &QPushButton::clicked, this, &OptionsDialog::reject);
+    connect(firmware, &QPushButton::clicked, this, &OptionsDialog::firmwareClicked);
+
+    auto* side = new QVBoxLayout;
+    side->addWidget(languageFrame);
+    side->addStretch(1);
+    side->addWidget(ok);
+    side->addWidget(cancel);
+    side->addSpacing(12);
+    side->addWidget(firmware);
+
+    auto* layout = new QHBoxLayout(this);
+    layout->addWidget(portFrame, 1);
+    layout->addLayout(side);
+}
+
+void OptionsDialog::showPortLines()
+{
+    for (const PortInfo& port : survey_.survey(context_.ports)) {
+        QString presence = texts_.missing;
+        if (port.presence == PortInfo::Presence::Present)
+            presence = texts_.present;
+        else if (port.presence == PortInfo::Presence::NoPermission)
+            presence = texts_.noPermission;
+        QStringList parts{port.device};
+        if (!port.description.isEmpty())
+            parts.append(port.description);
+        auto* line = findChild<QLabel*>(QStringLiteral("Lbl_Com%1Device").arg(port.number));
+        line->setText(QStringLiteral("%1 — %2").arg(parts.join(QStringLiteral(", ")), presence));
+        line->setEnabled(port.presence != PortInfo::Presence::Missing);
+    }
+}
+
+bool OptionsDialog::applyChoice()
+{
+    ProgramState& state = context_.state;
+    if (!beforeFailedChoice_)
+        beforeFailedChoice_ =
+            InUse{state.comPort, state.language, context_.port->isOpen(), main_.texts()};
+
+    if (context_.port->isOpen())
+        context_.port->close();
+    state.comPort = ports_->checkedId() > 0 ? ports_->checkedId() : 1;
+    if (languages_->checkedId() > 0)
+        state.language = languages_->checkedId();
+    const int chosen = state.comPort;
+    const int language = state.language;
+    main_.setLanguageTexts(language == 1 || language == 2 ? MainTexts::fromOptions(language)
+                                                          : main_.texts(),
+                           language);
+
+    const PortSearch search = port_search::run(context_.transceiver);
+    const MainTexts& messages = main_.texts();
+    if (!search.opened) {
+        context_.prompter.tell(port_search::withPermissionNote(messages.noSerialPort, language,
+                                                               context_.ports, search.denied),
+                               messages.serialPortError, Prompter::Icon::Critical);
+        showPortLines();
+        return false;
+    }
+    // The messages follow the language just chosen.
+    const OptionsTexts texts = OptionsTexts::forLanguage(language);
+    if (state.comPort != chosen)
+        context_.prompter.tell(
+            port_search::withPermissionNote(texts.portTaken(chosen, state.comPort), language,
+                                            context_.ports, search.denied),
+            texts.portTitle, Prompter::Icon::Critical);
+
+    const SettingKey portKey = settings_catalogue::comPort();
+    const SettingKey languageKey = settings_catalogue::language();
+    context_.settings.save(portKey.section, portKey.key, state.comPort);
+    context_.settings.save(languageKey.section, languageKey.key, state.language);
+    context_.settings.sync();
+    beforeFailedChoice_.reset();
+    accept();
+    return true;
+}
+
+void OptionsDialog::firmwareClicked()
+{
+    if (applyChoice() && openSerialNumberEntry_)
+        openSerialNumberEntry_();
+}
+
+void OptionsDialog::restore(const InUse& before)
+{
+    ProgramState& state = context_.state;
+    if (context_.port->isOpen())
+        context_.port->close();
+    state.language = before.language;
+    main_.setLanguageTexts(before.mainTexts, before.language);
+    state.comPort = before.comPort;
+    if (before.portOpen)
+        context_.transceiver.openSerialPort();
+    // A port that went away meanwhile stays closed; the number in use stays what it was.
+    state.comPort = before.comPort;
+}
+
+void OptionsDialog::reject()
+{
+    if (beforeFailedChoice_) {
+        restore(*beforeFailedChoice_);
+        beforeFailedChoice_.reset();
+    }
+    QDialog::reject();
+}

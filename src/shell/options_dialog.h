@@ -1,0 +1,53 @@
+#pragma once
+
+#include "platform/port_survey.h"
+#include "shell/main_texts.h"
+#include "shell/options_texts.h"
+
+#include <QDialog>
+
+#include <functional>
+
+class AppContext;
+class MainWindow;
+class QButtonGroup;
+
+// Frm_Optionen: the serial port and the language. OK closes the port, takes the choices, sets the
+// main window's texts, opens the first port that answers (beginning with the chosen one) and
+// saves the choice only when a port opened; otherwise the dialog stays. Cancel after such a
+// failed OK puts back the port and language that were in use before.
+class OptionsDialog : public QDialog {
+    Q_OBJECT
+public:
+    // openSerialNumberEntry runs after the firmware button's OK succeeded.
+    OptionsDialog(AppContext& context, MainWindow& main,
+                  std::function<void()> openSerialNumberEntry, PortSurvey survey = PortSurvey(),
+                  QWidget* parent = nullptr);
+
+    // OK: true when a port opened and the choice was saved (the dialog is then closed).
+    bool applyChoice();
+    // Cancel, Esc and closing the window.
+    void reject() override;
+
+private:
+    struct InUse {
+        int comPort = 1;
+        int language = 1;
+        bool portOpen = false;
+        MainTexts mainTexts;
+    };
+
+    void buildControls();
+    void showPortLines();
+    void firmwareClicked();
+    void restore(const InUse& before);
+
+    AppContext& context_;
+    MainWindow& main_;
+    std::function<void()> openSerialNumberEntry_;
+    PortSurvey survey_;
+    OptionsTexts texts_;
+    QButtonGroup* ports_ = nullptr;
+    QButtonGroup* languages_ = nullptr;
+    std::optional<InUse> beforeFailedChoice_;
+};

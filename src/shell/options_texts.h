@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QString>
+
+// The options dialog's texts by language. Languages without texts keep the built-in captions;
+// their messages are the English ones, so a message box is never blank.
+struct OptionsTexts {
+    QString caption;
+    QString portFrame;
+    QString languageFrame;
+    QString cancel;
+    QString firmware;
+    // "Port Nr. 3 ist nicht verfügbar! Port Nr. = 5" and its title
+    QString portFirst;
+    QString portMiddle;
+    QString portTitle;
+    // What the line beside a port option says about its device
+    QString present;
+    QString missing;
+    QString noPermission;
+
+    static OptionsTexts forLanguage(int language);
+    QString portTaken(int chosen, int opened) const;
+};

@@ -1,0 +1,319 @@
+#include "dialog_helpers.h"
+#include "main_window_fixture.h"
+#include "shell/about_window.h"
+#include "shell/options_dialog.h"
+
+#include <QAction>
+#include <QGroupBox>
+#include <QLabel>
+#include <QMenu>
+#include <QRadioButton>
+#include <QTest>
+
+namespace {
+
+using Presence = PortInfo::Presence;
+
+// A system without serial devices, so the dialog's port lines are the same on every machine.
+PortSurvey bareSystem()
+{
+    return PortSurvey({}, [](const QString&) { return Presence::Missing; });
+}
+
+// The main window on fake ports (port 1 open at start) and the options dialog over it.
+struct Options : MainOnFakePorts {
+    std::unique_ptr<OptionsDialog> dialog;
+    int serialNumberEntries = 0;
+
+    OptionsDialog& open(int language = 1, PortSurvey survey = bareSystem())
+    {
+        seed("Optionen", "Sprache", QString::number(language));
+        if (port->available.isEmpty())
+            port->available = {1};
+        launch();
+        dialog = std::make_unique<OptionsDialog>(
+            *context, *window, [this] { ++serialNumberEntries; }, std::move(survey));
+        dialog->show();
+        return *dialog;
+    }
+    void choose(const char* option) { child<QRadioButton>(*dialog, option)->setChecked(true); }
+    QString menu(const char* action) { return window->findChild<QAction*>(action)->text(); }
+};
+
+Prompter::Message critical(const QString& text, const QString& title)
+{
+    return {text, title, Prompter::Buttons::Ok, Prompter::Icon::Critical};
+}
+
+} // namespace
+
+class OptionsTest : public QObject {
+    Q_OBJECT
+private slots:
+    void loadSelectsTheCurrentChoiceAndSetsTheTexts_data()
+    {
+        QTest::addColumn<int>("language");
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QString>("portFrame");
+        QTest::addColumn<QString>("cancel");
+        QTest::addColumn<QString>("firmware");
+        QTest::addColumn<QString>("languageOption");
+        QTest::newRow("German") << 1 << "Optionen" << QString::fromUtf8("Port auswählen")
+                                << "Ab&brechen"
+                                << "Firmware &updaten"
+                                << "Opt_Deutsch";
+        QTest::newRow("English") << 2 << "Options"
+                                 << "Select Port"
+                                 << "&Cancel"
+                                 << "&Update Firmware"
+                                 << "Opt_English";
+        QTest::newRow("Italian keeps built-in") << 4 << "Optionen"
+                                                << "Schnittstelle"
+                                                << "Ab&brechen"
+                                                << "Firmware &updaten"
+                                                << "Opt_Italiano";
+    }
+    void loadSelectsTheCurrentChoiceAndSetsTheTexts()
+    {
+        QFETCH(int, language);
+        Options app;
+        app.seed("Optionen", "COMMPORT", "7");
+        app.port->available = {7};
+        OptionsDialog& dialog = app.open(language);
+        QVERIFY(child<QRadioButton>(dialog, "Opt_Com1")->text() == "COM&1");
+        QVERIFY(child<QRadioButton>(dialog, "Opt_Com15")->text() == "COM15");
+        QVERIFY(child<QRadioButton>(dialog, "Opt_Com7")->isChecked());
+        QFETCH(QString, languageOption);
+        QVERIFY(child<QRadioButton>(dialog, qPrintable(languageOption))->isChecked());
+        QTEST(dialog.windowTitle(), "caption");
+        QTEST(child<QGroupBox>(dialog, "Fra_Schnittstelle")->title(), "portFrame");
+        QTEST(child<QPushButton>(dialog, "But_Abbrechen")->text(), "cancel");
+        QTEST(child<QPushButton>(dialog, "But_Firmware")->text(), "firmware");
+        QCOMPARE(child<QPushButton>(dialog, "But_Ok")->text(), QStringLiteral("&OK"));
+    }
+
+    void portLinesNameTheDeviceAndWhetherItIsThere()
+    {
+        Options app;
+        app.seed("Ports", "COM2", "/dev/serial/by-id/usb-Prolific-port0");
+        const PortSurvey survey({{"/dev/ttyUSB0", "FTDI FT232R USB UART"}},
+                                [](const QString& device) {
+                                    if (device == "/dev/ttyUSB0")
+                                        return Presence::Present;
+                                    if (device == "/dev/ttyS0")
+                                        return Presence::NoPermission;
+                                    return Presence::Missing;
+                                });
+        OptionsDialog& dialog = app.open(2, survey);
+        const auto line = [&](int n) {
+            return child<QLabel>(dialog, qPrintable(QStringLiteral("Lbl_Com%1Device").arg(n)));
+        };
+        QCOMPARE(line(5)->text(),
+                 QString::fromUtf8("/dev/ttyUSB0, FTDI FT232R USB UART — present"));
+        QCOMPARE(line(1)->text(), QString::fromUtf8("/dev/ttyS0 — no permission"));
+        QCOMPARE(line(2)->text(),
+                 QString::fromUtf8("/dev/serial/by-id/usb-Prolific-port0 — missing"));
+        QVERIFY(line(5)->isEnabled());
+        QVERIFY(!line(2)->isEnabled());
+    }
+
+    // OK: close the port, take the choice, open the first port from the chosen one on, save.
+    void ok_data()
+    {
+        QTest::addColumn<int>("language");
+        QTest::addColumn<QList<int>>("available"); // after the dialog opened
+        QTest::addColumn<QList<int>>("denied");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("storedPort"); // empty: nothing saved, the dialog stays
+        const QString deniedNote = QString::fromUtf8(
+            "\nKein Zugriff auf COM3 (/nonexistent/ttyZ3): Benutzer in die Gruppe \"dialout\" "
+            "aufnehmen (sudo usermod -aG dialout $USER), dann ab- und wieder anmelden.");
+        QTest::newRow("COM3 chosen, only COM5 there")
+            << 1 << QList<int>{5} << QList<int>{}
+            << QString::fromUtf8("Port Nr. 3 ist nicht verfügbar! Port Nr. = 5")
+            << "Port nicht vorhanden"
+            << "5";
+        QTest::newRow("English") << 2 << QList<int>{5} << QList<int>{}
+                                 << "Port No 3 is not available! Port No = 5"
+                                 << "Port not available"
+                                 << "5";
+        QTest::newRow("COM3 opens") << 1 << QList<int>{3} << QList<int>{} << ""
+                                    << ""
+                                    << "3";
+        QTest::newRow("COM3 without permission")
+            << 1 << QList<int>{5} << QList<int>{3}
+            << QString::fromUtf8("Port Nr. 3 ist nicht verfügbar! Port Nr. = 5") + deniedNote
+            << "Port nicht vorhanden"
+            << "5";
+        QTest::newRow("no port at all")
+            << 1 << QList<int>{} << QList<int>{} << QString::fromUtf8("Kein Serialport verfügbar !")
+            << "Fehler Serialport"
+            << "";
+        QTest::newRow("no port, COM3 without permission")
+            << 2 << QList<int>{} << QList<int>{3}
+            << "No Serialport available !\nAccess denied to COM3 (/nonexistent/ttyZ3): add your "
+               "user to the group \"dialout\" (sudo usermod -aG dialout $USER), then log out "
+               "and in again."
+            << "Error Serialport"
+            << "";
+    }
+    void ok()
+    {
+        QFETCH(int, language);
+        QFETCH(QList<int>, available);
+        QFETCH(QList<int>, denied);
+        QFETCH(QString, message);
+        QFETCH(QString, title);
+        QFETCH(QString, storedPort);
+        Options app;
+        app.seed("Ports", "COM3", "/nonexistent/ttyZ3");
+        OptionsDialog& dialog = app.open(language);
+        app.port->available = QSet<int>(available.begin(), available.end());
+        app.port->denied = QSet<int>(denied.begin(), denied.end());
+        app.port->openAttempts.clear();
+        app.choose("Opt_Com3");
+        click(dialog, "But_Ok");
+
+        QCOMPARE(app.port->openAttempts.first(), 3);
+        if (message.isEmpty())
+            QVERIFY(app.prompter.asked.isEmpty());
+        else
+            QCOMPARE(app.prompter.asked, QList<Prompter::Message>{critical(message, title)});
+        const bool opened = !storedPort.isEmpty();
+        QCOMPARE(dialog.isVisible(), !opened);
+        QCOMPARE(app.stored("Optionen", "COMMPORT"), storedPort);
+        if (opened)
+            QCOMPARE(app.context->state.comPort, storedPort.toInt());
+        else
+            QCOMPARE(app.port->openAttempts.size(), 15);
+    }
+
+    void okSetsTheMainTextsAsTheOptionsWordThem()
+    {
+        Options app;
+        app.open(1);
+        app.port->available = {1};
+        app.choose("Opt_English");
+        click(*app.dialog, "But_Ok");
+        QCOMPARE(app.menu("Mnu_Version"), QStringLiteral("About ZA Dud ..."));
+        QCOMPARE(app.menu("Mnu_Fernsteuerung"), QStringLiteral("&Remote control"));
+        QCOMPARE(app.window->texts().noSerialPort, QStringLiteral("No Serialport available !"));
+        QCOMPARE(app.window->texts().serialPortError, QStringLiteral("Error Serialport"));
+        QCOMPARE(app.window->texts().linkTestFailedTitle,
+                 QStringLiteral("Error communication ..."));
+        QCOMPARE(app.context->state.language, 2);
+    }
+
+    void cancelChangesNothing()
+    {
+        Options app;
+        app.open(1);
+        app.choose("Opt_Com4");
+        app.choose("Opt_English");
+        click(*app.dialog, "But_Abbrechen");
+        QVERIFY(!app.dialog->isVisible());
+        QCOMPARE(app.context->state.comPort, 1);
+        QCOMPARE(app.context->state.language, 1);
+        QCOMPARE(app.port->openNumber, 1);
+        QCOMPARE(app.port->openAttempts, QList<int>{1});
+        QCOMPARE(app.menu("Mnu_Fernsteuerung"), QStringLiteral("&Fernsteuerung"));
+        QCOMPARE(app.stored("Optionen", "COMMPORT"), QString());
+    }
+
+    // A choice that could not be applied is not kept: Cancel puts back what was in use, and the
+    // shutdown saves that.
+    void cancelAfterAFailedOkRestoresWhatWasInUse()
+    {
+        Options app;
+        app.open(1);
+        app.port->available = {};
+        app.choose("Opt_Com4");
+        app.choose("Opt_English");
+        click(*app.dialog, "But_Ok");
+        QVERIFY(app.dialog->isVisible());
+        QCOMPARE(app.menu("Mnu_Fernsteuerung"), QStringLiteral("&Remote control"));
+
+        app.port->available = {1};
+        click(*app.dialog, "But_Abbrechen");
+        QVERIFY(!app.dialog->isVisible());
+        QCOMPARE(app.port->openNumber, 1);
+        QCOMPARE(app.context->state.comPort, 1);
+        QCOMPARE(app.context->state.language, 1);
+        QCOMPARE(app.menu("Mnu_Fernsteuerung"), QStringLiteral("&Fernsteuerung"));
+        QCOMPARE(app.menu("Mnu_Version"), QStringLiteral("Info zu VO-ZAze Win ..."));
+        app.window->close();
+        QCOMPARE(app.stored("Optionen", "COMMPORT"), QStringLiteral("1"));
+        QCOMPARE(app.stored("Optionen", "Sprache"), QStringLiteral("1"));
+    }
+
+    void firmwareButtonGoesOnOnlyWhenAPortOpened_data()
+    {
+        QTest::addColumn<QList<int>>("available");
+        QTest::addColumn<int>("entries");
+        QTest::newRow("port opens") << QList<int>{2} << 1;
+        QTest::newRow("no port") << QList<int>{} << 0;
+    }
+    void firmwareButtonGoesOnOnlyWhenAPortOpened()
+    {
+        QFETCH(QList<int>, available);
+        QFETCH(int, entries);
+        Options app;
+        app.open(1);
+        app.port->available = QSet<int>(available.begin(), available.end());
+        bool portOpenWhenEntered = false;
+        app.dialog = std::make_unique<OptionsDialog>(
+            *app.context, *app.window,
+            [&] {
+                ++app.serialNumberEntries;
+                portOpenWhenEntered = app.port->isOpen() && !app.dialog->isVisible();
+            },
+            bareSystem());
+        app.dialog->show();
+        app.choose("Opt_Com2");
+        click(*app.dialog, "But_Firmware");
+        QCOMPARE(app.serialNumberEntries, entries);
+        QCOMPARE(portOpenWhenEntered, entries == 1);
+    }
+
+    // French has no texts: the choice is stored, and windows opened later keep their built-in
+    // texts (their messages are English rather than blank).
+    void frenchIsStoredAndLaterWindowsKeepBuiltInTexts()
+    {
+        Options app;
+        app.open(2);
+        app.choose("Opt_Francais");
+        click(*app.dialog, "But_Ok");
+        QCOMPARE(app.stored("Optionen", "Sprache"), QStringLiteral("3"));
+
+        OptionsDialog next(*app.context, *app.window, {}, bareSystem());
+        QCOMPARE(next.windowTitle(), QStringLiteral("Optionen"));
+        QCOMPARE(child<QGroupBox>(next, "Fra_Schnittstelle")->title(),
+                 QStringLiteral("Schnittstelle"));
+        QVERIFY(child<QRadioButton>(next, "Opt_Francais")->isChecked());
+        AboutWindow about(*app.context, app.window.get());
+        QCOMPARE(child<QLabel>(about, "Label3")->text(), QStringLiteral("Version:"));
+
+        // The main window keeps the texts it had; its messages stay readable.
+        app.port->available = {};
+        child<QPushButton>(next, "But_Ok")->click();
+        QCOMPARE(app.prompter.asked.last().text, QStringLiteral("No serialport available!"));
+    }
+
+    // Qt's own buttons and dialogs speak German only with the German language.
+    void qtTextsFollowTheLanguage()
+    {
+        Options app;
+        app.open(1);
+        const auto cancelWord = [] {
+            return QCoreApplication::translate("QPlatformTheme", "Cancel");
+        };
+        QCOMPARE(cancelWord(), QStringLiteral("Abbrechen"));
+        app.choose("Opt_English");
+        click(*app.dialog, "But_Ok");
+        QCOMPARE(cancelWord(), QStringLiteral("Cancel"));
+    }
+};
+
+QTEST_MAIN(OptionsTest)
+#include "tst_options.moc"
