@@ -1,0 +1,47 @@
+#include "platform/printer_device.h"
+
+#include <QPrinterInfo>
+
+PrinterDevice::PrinterDevice(const QString& printerName, const QString& documentName)
+    : PainterDevice(printer_), printer_(QPrinter::HighResolution)
+{
+    printer_.setPrinterName(printerName.isEmpty() ? defaultPrinter() : printerName);
+    printer_.setResolution(Resolution);
+    printer_.setDocName(documentName);
+}
+
+PrinterDevice::~PrinterDevice()
+{
+    endDocument();
+}
+
+void PrinterDevice::setOrientation(PageOrientation orientation)
+{
+    printer_.setPageOrientation(orientation == PageOrientation::Landscape
+                                    ? QPageLayout::Landscape
+                                    : QPageLayout::Portrait);
+}
+
+bool PrinterDevice::beforeStart()
+{
+    if (printer_.printerName().isEmpty() || !printer_.isValid()) {
+        setError(QStringLiteral("the printer \"%1\" is not available").arg(printer_.printerName()));
+        return false;
+    }
+    return true;
+}
+
+bool PrinterDevice::deviceFailed() const
+{
+    return printer_.printerState() == QPrinter::Error;
+}
+
+QStringList PrinterDevice::installedPrinters()
+{
+    return QPrinterInfo::availablePrinterNames();
+}
+
+QString PrinterDevice::defaultPrinter()
+{
+    return QPrinterInfo::defaultPrinterName();
+}
