@@ -34,6 +34,8 @@ public:
     ~PrintModule();
 
     PrintState state;
+    // The printer chosen by name, current until another is chosen; empty: the system's default.
+    QString currentPrinter;
 
     // Texts of the next job (the language may change between jobs).
     void setLanguage(int language);
