@@ -3,9 +3,10 @@
 #include <QPrinterInfo>
 
 PrinterDevice::PrinterDevice(const QString& printerName, const QString& documentName)
-    : PainterDevice(printer_), printer_(QPrinter::HighResolution)
+    : PainterDevice(printer_), printer_(QPrinter::HighResolution),
+      name_(printerName.isEmpty() ? defaultPrinter() : printerName)
 {
-    printer_.setPrinterName(printerName.isEmpty() ? defaultPrinter() : printerName);
+    printer_.setPrinterName(name_);
     printer_.setResolution(Resolution);
     printer_.setDocName(documentName);
 }
@@ -24,8 +25,9 @@ void PrinterDevice::setOrientation(PageOrientation orientation)
 
 bool PrinterDevice::beforeStart()
 {
-    if (printer_.printerName().isEmpty() || !printer_.isValid()) {
-        setError(QStringLiteral("the printer \"%1\" is not available").arg(printer_.printerName()));
+    // Qt falls back to a PDF file for a name it does not know.
+    if (name_.isEmpty() || printer_.printerName() != name_ || !printer_.isValid()) {
+        setError(QStringLiteral("the printer \"%1\" is not available").arg(name_));
         return false;
     }
     return true;

@@ -25,4 +25,5 @@ protected:
 
 private:
     QPrinter printer_;
+    QString name_;
 };

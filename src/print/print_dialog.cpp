@@ -24,12 +24,12 @@ constexpr int OffsetTwips = 600;
 void showPrintDialog(AppContext& app, PrintModule& module, const PrintSource& source,
                      QWidget* parent)
 {
-    PrintDialog dialog(app, module, source, parent);
+    PrintDialog dialog(app, module, source, PrinterDevice::installedPrinters(), parent);
     printListe(module, source, dialog, app.state.language);
 }
 
 PrintDialog::PrintDialog(AppContext& app, PrintModule& module, const PrintSource& source,
-                         QWidget* parent)
+                         const QStringList& printers, QWidget* parent)
     : QDialog(parent), app_(app), module_(module), source_(source),
       texts_(PrintTexts::forLanguage(app.state.language)),
       dialogTexts_(PrintDialogTexts::forLanguage(app.state.language))
@@ -80,9 +80,8 @@ PrintDialog::PrintDialog(AppContext& app, PrintModule& module, const PrintSource
     layout->addSpacing(10);
     layout->addLayout(buttons);
 
-    const QStringList installed = PrinterDevice::installedPrinters();
-    printers_->addItems(installed);
-    const bool anyPrinter = !installed.isEmpty();
+    printers_->addItems(printers);
+    const bool anyPrinter = !printers.isEmpty();
     noPrinterNote_->setVisible(!anyPrinter);
     options_[anyPrinter ? CurrentPrinter : PdfFile]->setChecked(true);
     optionClicked(selectedOption());
@@ -149,7 +148,8 @@ void PrintDialog::showEvent(QShowEvent* event)
 {
     const double dpi = screenDotsPerInch(this);
     const QPoint origin = app_.state.mainOriginTwips;
-    move(twipsToPixels(origin.x() + OffsetTwips, dpi), twipsToPixels(origin.y() + OffsetTwips, dpi));
+    move(twipsToPixels(origin.x() + OffsetTwips, dpi),
+         twipsToPixels(origin.y() + OffsetTwips, dpi));
     QDialog::showEvent(event);
 }
 
@@ -213,10 +213,11 @@ int PrintDialog::nextPage()
 void PrintDialog::setPrinter()
 {
     const int option = selectedOption();
-    if (option == NamedPrinter && PrinterDevice::installedPrinters().contains(printers_->currentText()))
+    if (option == NamedPrinter && printers_->findText(printers_->currentText()) >= 0)
         module_.currentPrinter = printers_->currentText();
     if (option == CurrentPrinter || option == NamedPrinter)
-        module_.usePrinter(std::make_unique<PrinterDevice>(module_.currentPrinter, source_.jobName()));
+        module_.usePrinter(
+            std::make_unique<PrinterDevice>(module_.currentPrinter, source_.jobName()));
 }
 
 void PrintDialog::printOnePage()

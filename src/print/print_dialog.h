@@ -28,8 +28,9 @@ class PrintDialog final : public QDialog, public PrintHost {
 public:
     enum Choice { CurrentPrinter = 0, NamedPrinter = 1, ExportFile = 2, PdfFile = 3 };
 
+    // printers: the installed printers' names in the system's order.
     PrintDialog(AppContext& app, PrintModule& module, const PrintSource& source,
-                QWidget* parent = nullptr);
+                const QStringList& printers, QWidget* parent = nullptr);
     ~PrintDialog() override;
 
     int startJob(const QString& jobName) override;
