@@ -2,7 +2,10 @@
 # Installs what building, testing and running need, from Debian's packages, when it is missing.
 set -euo pipefail
 
-packages=(cmake ninja-build g++ qt6-base-dev qt6-serialport-dev libgl-dev fonts-dejavu-core)
+packages=(cmake ninja-build g++ qt6-base-dev qt6-serialport-dev libgl-dev fonts-dejavu-core
+          # The protocol's Arial widths (Liberation Sans), the PDF checks, and the print test's
+          # own spooler with a PDF printer.
+          fonts-liberation2 poppler-utils cups printer-driver-cups-pdf)
 if [ "${1:-}" = "--run" ]; then
     # To show the program on a machine without a display.
     packages+=(xvfb xauth)

@@ -140,7 +140,7 @@ private slots:
         arguments.replaceInStrings("@", dir.path());
         const CliRun run = runCli(arguments, dir.path());
         QCOMPARE(run.exitCode, exitCode);
-        QVERIFY(!run.errors.isEmpty());
+        QVERIFY2(run.errors.contains("zadud-cli: "), run.errors);
         QVERIFY(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).isEmpty());
     }
 
