@@ -251,6 +251,14 @@ void PrintModule::print1Spalte(const QString& text, int x, double y)
     check(device_->drawText({double(x), y}, text), texts_.oneColumnError);
 }
 
+double PrintModule::bodyTextWidth(const QString& text)
+{
+    if (state.exportMode || !device_)
+        return 0;
+    device_->setFont(state.bodyFont);
+    return device_->textSize(text).width();
+}
+
 void PrintModule::printColReset(int x)
 {
     for (int i = 0; i <= 10; ++i)

@@ -73,6 +73,9 @@ public:
     bool prDialogEnd();
     void showPrintError(const QString& message, const QString& title);
 
+    // Width of a text in BodyFont on the printer (0 in export mode).
+    double bodyTextWidth(const QString& text);
+
     // Whether the current job was cancelled or failed.
     bool stopped() const { return state.printChoice == print_choice::Cancelled; }
 

@@ -4,6 +4,9 @@
 #include "profile/list_columns.h"
 #include "profile/profile_files.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace {
 
 constexpr int Portrait = 1;
@@ -52,8 +55,11 @@ void printProtocol(PrintModule& module, const PrintSource& source, int language)
     const QStringList values{source.header.objectId, source.header.objectType,
                              source.header.operatorName, source.projectName};
     for (int i = 0; i < values.size(); ++i) {
-        module.print1Spalte(texts.headerLabels[i], state.leftMargin, state.curY);
-        module.print1Spalte(values[i], ValueX, state.curY);
+        const QString& caption = texts.headerLabels[i];
+        module.print1Spalte(caption, state.leftMargin, state.curY);
+        // A font wider than Arial (where it is missing) must not run the caption into its value.
+        const double captionEnd = state.leftMargin + module.bodyTextWidth(caption) + 1;
+        module.print1Spalte(values[i], std::max(ValueX, int(std::ceil(captionEnd))), state.curY);
         module.printCRLF(LineAdvance);
     }
     module.printCRLF(LineAdvance);

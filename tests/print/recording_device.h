@@ -29,6 +29,7 @@ public:
     bool failStart = false;
     bool failNewPage = false;
     QSizeF portrait{200, 287};
+    double charWidth = 0.2; // mm per point of font size
 
     QList<Drawn> texts() const { return ofKind(Kind::Text); }
     QList<Drawn> ofKind(Kind kind) const
@@ -56,7 +57,7 @@ public:
     PrintFont font() const override { return font_; }
     QSizeF textSize(const QString& text) const override
     {
-        return {text.size() * 0.2 * font_.pointSize, 0.4 * font_.pointSize};
+        return {text.size() * charWidth * font_.pointSize, 0.4 * font_.pointSize};
     }
     void setLineWidth(int devicePixels) override { lineWidth_ = devicePixels; }
     bool drawText(QPointF topLeft, const QString& text) override

@@ -89,6 +89,30 @@ private slots:
         QVERIFY2(csv.contains(";x690042;" + field + ";\r\n"), csv);
     }
 
+    void primitivesInExportMode()
+    {
+        QTemporaryDir dir;
+        const QString file = dir.filePath("x.csv");
+        LayoutFixture f;
+        f.module.state.printChoice = print_choice::All;
+        f.module.state.jobActive = true;
+        QVERIFY(f.module.openExport(file));
+        f.module.printInit(1, "Job");  // nothing in export mode
+        f.module.printPageHeader();    // nothing
+        f.module.printSeparator();     // nothing
+        f.module.printColReset(20);
+        f.module.printColDef(0, "A", Alignment::Left, 10);
+        f.module.printColDef(1, " B ", Alignment::Right, 10);
+        f.module.printColHeader();     // the titles as one line
+        f.module.printAt(5, 5, "x", 12, true, false);
+        f.module.printCell(QString(), 0, 0); // a null text writes no field
+        f.module.printCell("y", 1, 0);
+        f.module.printCRLF(-1);        // only ends the line
+        QVERIFY(f.module.prDialogEnd());
+        QCOMPARE(contentOf(file), QByteArray("A;B\r\nx;y\r\n"));
+        QVERIFY(!f.device);
+    }
+
     void aFailedWriteKeepsTheOldFile()
     {
 #ifndef Q_OS_UNIX

@@ -217,6 +217,29 @@ private slots:
         QVERIFY(!f.module.state.jobActive);
     }
 
+    void headerCaptionsNeverReachTheirValues_data()
+    {
+        QTest::addColumn<double>("charWidth");
+        QTest::addColumn<QList<double>>("valueX");
+        // The captions take 10, 11, 9 and 11 characters: at most 17.6 mm in an Arial-like font,
+        // up to 26.4 mm in a font half as wide again; a value keeps 1 mm from its caption.
+        QTest::newRow("Arial widths") << 0.2 << QList<double>{40, 40, 40, 40};
+        QTest::newRow("a wider font") << 0.3 << QList<double>{45, 48, 43, 48};
+    }
+    void headerCaptionsNeverReachTheirValues()
+    {
+        QFETCH(double, charWidth);
+        QFETCH(QList<double>, valueX);
+        LayoutFixture f;
+        f.configure = [&](RecordingDevice& d) { d.charWidth = charWidth; };
+        PrintSource source = sourceWith(0);
+        source.header = {"V1", "V2", "V3"};
+        source.projectName = "V4";
+        QVERIFY(printListe(f.module, source, f.host, 1));
+        for (int i = 0; i < 4; ++i)
+            QCOMPARE(f.device->findText(QStringLiteral("V%1").arg(i + 1))->at.x(), valueX[i]);
+    }
+
     void cancelAtThePromptForPageThreeLeavesTwoPages()
     {
         LayoutFixture f;
