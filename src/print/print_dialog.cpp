@@ -139,6 +139,7 @@ void PrintDialog::setChoiceEnabled(bool enabled)
     options_[CurrentPrinter]->setEnabled(enabled && anyPrinter);
     options_[NamedPrinter]->setEnabled(enabled && anyPrinter);
     printers_->setEnabled(enabled && anyPrinter);
+    defaultPrinterName_->setEnabled(enabled && anyPrinter);
     printAll_->setEnabled(enabled);
     const int option = selectedOption();
     printOnePage_->setEnabled(enabled && (option == CurrentPrinter || option == NamedPrinter));

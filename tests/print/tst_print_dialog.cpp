@@ -133,7 +133,6 @@ private slots:
                                 optionButton(w, 2)->text(), optionButton(w, 3)->text(),
                                 child<QLabel>(w, "Lbl_Seite")->text()};
             printWhat = child<QLabel>(w, "Lbl_PrintWhat")->text();
-            w->grab().save(QStringLiteral("/tmp/dlg_print_%1.png").arg(language));
             click(w, "But_Esc");
         });
         QVERIFY(!whole);
@@ -160,6 +159,7 @@ private slots:
             QCOMPARE(optionButton(w, 0)->isEnabled(), any);
             QCOMPARE(optionButton(w, 1)->isEnabled(), any);
             QCOMPARE(combo->isEnabled(), any);
+            QCOMPARE(child<QLabel>(w, "Lbl_DefPrinter")->isEnabled(), any);
             QCOMPARE(child<QLabel>(w, "Lbl_NoPrinter")->isVisible(), !any);
             QVERIFY(optionButton(w, 2)->isEnabled());
             QVERIFY(optionButton(w, 3)->isEnabled());
