@@ -13,7 +13,7 @@
 namespace {
 
 constexpr int Landscape = 2;
-constexpr double HeaderTextSize = 12;
+constexpr int HeaderTextSize = 12;
 const QString FontName = QStringLiteral("ARIAL");
 
 PrintFont withSize(PrintFont font, int size, bool bold, bool italic)
@@ -372,8 +372,12 @@ bool PrintModule::prDialogEnd()
         export_.clear();
     } else {
         endDocument();
-        if (pdf_ && !stopped())
-            writeOutputFile(pdf_->document(), texts_.pdfFailed);
+        if (pdf_) {
+            if (!stopped())
+                writeOutputFile(pdf_->document(), texts_.pdfFailed);
+            pdf_ = nullptr;
+            device_.reset(); // the document's bytes are not needed any more
+        }
     }
     state.jobActive = false;
     setBusy(false);
