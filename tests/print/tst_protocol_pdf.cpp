@@ -8,9 +8,17 @@
 #include "profile/profile_files.h"
 
 #include <QProcess>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+
+#ifdef Q_OS_UNIX
+#include <csignal>
+#include <sys/resource.h>
+#else
+using rlim_t = unsigned long;
+#endif
 
 namespace {
 
@@ -68,10 +76,19 @@ struct CliRun {
     QByteArray errors;
 };
 
-// zadud-cli as a process, without a display or a chosen platform.
-CliRun runCli(const QStringList& arguments, const QString& home)
+// zadud-cli as a process, without a display or a chosen platform; its files may grow to
+// fileSizeLimit bytes at most (0: no limit), as on a full disk.
+CliRun runCli(const QStringList& arguments, const QString& home, rlim_t fileSizeLimit = 0)
 {
     QProcess process;
+#ifdef Q_OS_UNIX
+    if (fileSizeLimit > 0)
+        process.setChildProcessModifier([fileSizeLimit] {
+            std::signal(SIGXFSZ, SIG_IGN);
+            const rlimit limit{fileSizeLimit, fileSizeLimit};
+            setrlimit(RLIMIT_FSIZE, &limit);
+        });
+#endif
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.remove("DISPLAY");
     environment.remove("WAYLAND_DISPLAY");
@@ -142,6 +159,38 @@ private slots:
         QCOMPARE(run.exitCode, exitCode);
         QVERIFY2(run.errors.contains("zadud-cli: "), run.errors);
         QVERIFY(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).isEmpty());
+    }
+
+    void aFullDiskLeavesTheOldFile_data()
+    {
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("csv") << "export-csv" << "The export failed: the file %1 could not be written";
+        QTest::newRow("pdf") << "print-pdf" << "The PDF could not be saved: the file %1 could not be written";
+    }
+    void aFullDiskLeavesTheOldFile()
+    {
+#ifndef Q_OS_UNIX
+        QSKIP("needs a file size limit (setrlimit)");
+#else
+        QFETCH(QString, command);
+        QFETCH(QString, message);
+        QTemporaryDir dir;
+        const QString base = writeProfile(dir, 400); // written here, without the limit
+        QVERIFY(!base.isEmpty());
+        const QString file = dir.filePath("old.out");
+        QFile old(file);
+        QVERIFY(old.open(QIODevice::WriteOnly));
+        old.write("old\r\n");
+        old.close();
+        const QStringList before = QDir(dir.path()).entryList(QDir::Files | QDir::Hidden);
+        const CliRun run =
+            runCli({"--lang", "en", command, base, file}, dir.path(), 16 * 1024);
+        QCOMPARE(run.exitCode, 4);
+        QVERIFY2(run.errors.contains(message.arg(file).toUtf8()), run.errors);
+        QCOMPARE(contentOf(file), QByteArray("old\r\n"));
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), before);
+#endif
     }
 
     void storedLanguageWithoutOption_data()
