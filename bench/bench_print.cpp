@@ -65,9 +65,25 @@ PrintSource source(int records)
     s.comments = {"Prüfung nach Revision", "Kontakte gereinigt"};
     for (int i = 1; i <= records; ++i) {
         MeasurementRecord r;
-        const QStringList fields{QStringLiteral("Mp:%1 ").arg(i), "05.12.26", "10:41", "41.27",
-                                 "uOhm", "100", "99.8", "10.00", "-", "0.00393", "23.1", "4.12",
-                                 "-", "49.90", "1000", "3000", "1000", "x690042", "Phase L1"};
+        const QStringList fields{QStringLiteral("Mp:%1 ").arg(i),
+                                 "05.12.26",
+                                 "10:41",
+                                 "41.27",
+                                 "uOhm",
+                                 "100",
+                                 "99.8",
+                                 "10.00",
+                                 "-",
+                                 "0.00393",
+                                 "23.1",
+                                 "4.12",
+                                 "-",
+                                 "49.90",
+                                 "1000",
+                                 "3000",
+                                 "1000",
+                                 "x690042",
+                                 "Phase L1"};
         for (int f = 0; f < RecordFieldCount; ++f)
             r.fields[std::size_t(f)] = fields[f];
         s.records.append(r);
@@ -155,7 +171,8 @@ int main(int argc, char* argv[])
         if (records == 1000)
             csvSmall = seconds;
         std::printf("%-6s %8d %10.4f %10.1f %12s\n", "CSV", records, seconds, seconds / floor,
-                    records == 1000 ? "" : qPrintable(QString::number(seconds / csvSmall / 10, 'f', 2)));
+                    records == 1000 ? ""
+                                    : qPrintable(QString::number(seconds / csvSmall / 10, 'f', 2)));
     }
     double pdfSmall = 0;
     for (const int records : {1000, 10000}) {
@@ -166,8 +183,10 @@ int main(int argc, char* argv[])
         if (records == 1000)
             pdfSmall = seconds;
         std::printf("%-6s %8d %10.4f %10.1f %12s\n", "PDF", records, seconds, seconds / floor,
-                    records == 1000 ? "" : qPrintable(QString::number(seconds / pdfSmall / 10, 'f', 2)));
+                    records == 1000 ? ""
+                                    : qPrintable(QString::number(seconds / pdfSmall / 10, 'f', 2)));
     }
-    std::printf("Goals: PDF of 1,000 records under 2 s, CSV of 10,000 under 0.2 s, growth near 1.\n");
+    std::printf(
+        "Goals: PDF of 1,000 records under 2 s, CSV of 10,000 under 0.2 s, growth near 1.\n");
     return 0;
 }

@@ -53,8 +53,8 @@ int runJob(CliSession& session, const PrintSource& source, const QString& file,
     PrintModule module(session.app.prompter, session.app.clock);
     AllAtOnce host([&] {
         if (!open(module)) {
-            session.errors << "zadud-cli: cannot write " << file << ": "
-                           << module.fileErrorText() << Qt::endl;
+            session.errors << "zadud-cli: cannot write " << file << ": " << module.fileErrorText()
+                           << Qt::endl;
             return false;
         }
         module.state.printChoice = print_choice::All;
@@ -84,9 +84,8 @@ int printPdf(CliSession& session, const CommandArguments& arguments)
     const std::optional<PrintSource> source = loadSource(session, arguments.positional().at(0));
     if (!source)
         return exit_code::FileError;
-    return runJob(session, *source, file, [&](PrintModule& module) {
-        return module.usePdf(file, source->jobName());
-    });
+    return runJob(session, *source, file,
+                  [&](PrintModule& module) { return module.usePdf(file, source->jobName()); });
 }
 
 } // namespace

@@ -18,10 +18,10 @@ PdfDevice::PdfDevice(const QString& title) : PainterDevice(writer_), writer_(&bu
     const QPageSize size(QLocale::system().measurementSystem() == QLocale::ImperialUSSystem
                              ? QPageSize::Letter
                              : QPageSize::A4);
-    writer_.setPageLayout(QPageLayout(size, QPageLayout::Portrait,
-                                      QMarginsF(BorderMillimetres, BorderMillimetres,
-                                                BorderMillimetres, BorderMillimetres),
-                                      QPageLayout::Millimeter));
+    writer_.setPageLayout(QPageLayout(
+        size, QPageLayout::Portrait,
+        QMarginsF(BorderMillimetres, BorderMillimetres, BorderMillimetres, BorderMillimetres),
+        QPageLayout::Millimeter));
 }
 
 PdfDevice::~PdfDevice()

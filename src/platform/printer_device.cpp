@@ -18,9 +18,8 @@ PrinterDevice::~PrinterDevice()
 
 void PrinterDevice::setOrientation(PageOrientation orientation)
 {
-    printer_.setPageOrientation(orientation == PageOrientation::Landscape
-                                    ? QPageLayout::Landscape
-                                    : QPageLayout::Portrait);
+    printer_.setPageOrientation(orientation == PageOrientation::Landscape ? QPageLayout::Landscape
+                                                                          : QPageLayout::Portrait);
 }
 
 bool PrinterDevice::beforeStart()

@@ -125,8 +125,7 @@ void PrintDialog::optionClicked(int index)
     if (index == CurrentPrinter) {
         const QString current = module_.currentPrinter.isEmpty() ? PrinterDevice::defaultPrinter()
                                                                  : module_.currentPrinter;
-        defaultPrinterName_->setText(current.isEmpty() ? dialogTexts_.defaultPrinterName
-                                                       : current);
+        defaultPrinterName_->setText(current.isEmpty() ? dialogTexts_.defaultPrinterName : current);
     }
 }
 

@@ -163,16 +163,14 @@ void PrintModule::printPageHeader()
 
     QString title = state.jobName;
     QString secondLine;
-    while (!title.isEmpty() &&
-           device.textSize(title).width() > rightX - 10 - state.leftMargin) {
+    while (!title.isEmpty() && device.textSize(title).width() > rightX - 10 - state.leftMargin) {
         secondLine.prepend(title.back());
         title.chop(1);
     }
-    const double frameHeight =
-        (secondLine.isEmpty() ? 1.5 : 3.0) * device.textSize(title).height();
-    if (!check(device.drawRect(QRectF(QPointF(state.leftMargin, state.curY),
-                                      QPointF(pageWidth - state.rightMargin,
-                                              state.curY + frameHeight))),
+    const double frameHeight = (secondLine.isEmpty() ? 1.5 : 3.0) * device.textSize(title).height();
+    if (!check(device.drawRect(
+                   QRectF(QPointF(state.leftMargin, state.curY),
+                          QPointF(pageWidth - state.rightMargin, state.curY + frameHeight))),
                texts_.pageHeaderError))
         return;
     state.curY += 0.2 * frameHeight;
@@ -219,8 +217,7 @@ void PrintModule::printCRLF(double lines)
     printPageHeader();
 }
 
-void PrintModule::printAt(double x, double y, const QString& text, int size, bool bold,
-                          bool italic)
+void PrintModule::printAt(double x, double y, const QString& text, int size, bool bold, bool italic)
 {
     if (state.exportMode) {
         print1Spalte(text, int(x), y);

@@ -21,7 +21,7 @@ struct BlockColumn {
     int width;
 };
 // The measurement record as two table blocks: list columns 0..10, then 11..18.
-const QList<BlockColumn> FirstBlock{{0, 16}, {1, 12}, {2, 12}, {3, 10},  {4, 10}, {5, 10},
+const QList<BlockColumn> FirstBlock{{0, 16}, {1, 12}, {2, 12}, {3, 10}, {4, 10}, {5, 10},
                                     {6, 12}, {7, 22}, {8, 10}, {9, 18}, {10, 10}};
 const QList<BlockColumn> SecondBlock{{11, 16}, {12, 12}, {13, 12}, {14, 10},
                                      {15, 10}, {16, 10}, {17, 12}, {18, 80}};

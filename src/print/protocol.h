@@ -12,8 +12,8 @@ class PrintModule;
 // The open profile as the protocol prints it: plain values, so the caller's lists stay its own.
 struct PrintSource {
     ProfileHeader header;
-    QString projectName;   // the header file's full path
-    QStringList comments;  // in list order, without the list's trailing empty line
+    QString projectName;              // the header file's full path
+    QStringList comments;             // in list order, without the list's trailing empty line
     QList<MeasurementRecord> records; // in list order
 
     // A profile read from the files at basePath.

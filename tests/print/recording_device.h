@@ -23,8 +23,8 @@ public:
     };
 
     QList<Drawn> drawn;
-    int pages = 0;             // pages of a started document
-    int documentsEnded = 0;    // endDocument() of a started document
+    int pages = 0;          // pages of a started document
+    int documentsEnded = 0; // endDocument() of a started document
     int failAtCall = 0;
     bool failStart = false;
     bool failNewPage = false;
@@ -70,7 +70,8 @@ public:
     }
     bool drawRect(const QRectF& rect) override
     {
-        return record({Kind::Rect, pages, rect.topLeft(), rect.bottomRight(), {}, font_, lineWidth_});
+        return record(
+            {Kind::Rect, pages, rect.topLeft(), rect.bottomRight(), {}, font_, lineWidth_});
     }
     bool newPage() override
     {

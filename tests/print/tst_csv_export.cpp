@@ -69,7 +69,8 @@ private slots:
     {
         QTest::addColumn<QString>("text");
         QTest::addColumn<QByteArray>("field");
-        QTest::newRow("plain, blanks trimmed") << "  Kontakt  sauber " << QByteArray("Kontakt  sauber");
+        QTest::newRow("plain, blanks trimmed")
+            << "  Kontakt  sauber " << QByteArray("Kontakt  sauber");
         QTest::newRow("semicolon") << "L1; L2" << QByteArray("\"L1; L2\"");
         QTest::newRow("double quote") << "Typ \"B\"" << QByteArray("\"Typ \"\"B\"\"\"");
         QTest::newRow("line break") << "erste\nzweite" << QByteArray("\"erste\nzweite\"");
@@ -97,17 +98,17 @@ private slots:
         f.module.state.printChoice = print_choice::All;
         f.module.state.jobActive = true;
         QVERIFY(f.module.openExport(file));
-        f.module.printInit(1, "Job");  // nothing in export mode
-        f.module.printPageHeader();    // nothing
-        f.module.printSeparator();     // nothing
+        f.module.printInit(1, "Job"); // nothing in export mode
+        f.module.printPageHeader();   // nothing
+        f.module.printSeparator();    // nothing
         f.module.printColReset(20);
         f.module.printColDef(0, "A", Alignment::Left, 10);
         f.module.printColDef(1, " B ", Alignment::Right, 10);
-        f.module.printColHeader();     // the titles as one line
+        f.module.printColHeader(); // the titles as one line
         f.module.printAt(5, 5, "x", 12, true, false);
         f.module.printCell(QString(), 0, 0); // a null text writes no field
         f.module.printCell("y", 1, 0);
-        f.module.printCRLF(-1);        // only ends the line
+        f.module.printCRLF(-1); // only ends the line
         QVERIFY(f.module.prDialogEnd());
         QCOMPARE(contentOf(file), QByteArray("A;B\r\nx;y\r\n"));
         QVERIFY(!f.device);
@@ -135,7 +136,8 @@ private slots:
             const Prompter::Message& m = run.prompter.asked[0];
             return m.text == QStringLiteral("The export failed: the file %1 could not be written "
                                             "completely (disk full). An existing file of that "
-                                            "name is unchanged.").arg(file) &&
+                                            "name is unchanged.")
+                                   .arg(file) &&
                            m.title == "Error!"
                        ? 0
                        : 3;

@@ -19,12 +19,17 @@ private slots:
         // 12 points: 2.4 mm a character. Right text "05.12.26  Seite 1" (40.8 mm) starts at
         // 200 - 40.8 - 5 - 3 = 151.2; the title may take 151.2 - 10 - 20 = 121.2 mm, 50 characters.
         const QString fifty = QString(50, 'A');
-        QTest::newRow("fits") << "ID: Q12, SF6" << true << "ID: Q12, SF6" << "" << "05.12.26  Seite 1";
-        QTest::newRow("exactly fits") << fifty << true << fifty << "" << "05.12.26  Seite 1";
+        QTest::newRow("fits") << "ID: Q12, SF6" << true << "ID: Q12, SF6"
+                              << ""
+                              << "05.12.26  Seite 1";
+        QTest::newRow("exactly fits") << fifty << true << fifty << ""
+                                      << "05.12.26  Seite 1";
         QTest::newRow("split onto a second line")
-            << fifty + "BCDEFGHIJK" << true << fifty << "BCDEFGHIJK" << "05.12.26  Seite 1";
+            << fifty + "BCDEFGHIJK" << true << fifty << "BCDEFGHIJK"
+            << "05.12.26  Seite 1";
         // Without page numbers the right text is the date alone and leaves more room.
-        QTest::newRow("date only") << fifty + "BCDEFGHI" << false << fifty + "BCDEFGHI" << ""
+        QTest::newRow("date only") << fifty + "BCDEFGHI" << false << fifty + "BCDEFGHI"
+                                   << ""
                                    << "05.12.26";
     }
     void pageHeader()
@@ -104,13 +109,20 @@ private slots:
         QTest::addColumn<QString>("printed");
         QTest::addColumn<double>("x");
         // Column at 20 mm, 10 mm wide: a text may take 9 mm, five characters of 1.6 mm.
-        QTest::newRow("left") << 0 << "AB" << "AB" << 20.0;
-        QTest::newRow("right ends at x + width") << 1 << "AB" << "AB" << 30 - 3.2;
-        QTest::newRow("centred") << 2 << "AB" << "AB" << 20 + (10 - 3.2) / 2;
-        QTest::newRow("cut, left") << 0 << "ABCDEFGHIJ" << "ABCDE" << 20.0;
-        QTest::newRow("cut, right") << 1 << "ABCDEFGHIJ" << "ABCDE" << 22.0;
-        QTest::newRow("blanks trimmed") << 1 << " A  " << "A" << 30 - 1.6;
-        QTest::newRow("empty, never cut") << 0 << "" << "" << 20.0;
+        QTest::newRow("left") << 0 << "AB"
+                              << "AB" << 20.0;
+        QTest::newRow("right ends at x + width") << 1 << "AB"
+                                                 << "AB" << 30 - 3.2;
+        QTest::newRow("centred") << 2 << "AB"
+                                 << "AB" << 20 + (10 - 3.2) / 2;
+        QTest::newRow("cut, left") << 0 << "ABCDEFGHIJ"
+                                   << "ABCDE" << 20.0;
+        QTest::newRow("cut, right") << 1 << "ABCDEFGHIJ"
+                                    << "ABCDE" << 22.0;
+        QTest::newRow("blanks trimmed") << 1 << " A  "
+                                        << "A" << 30 - 1.6;
+        QTest::newRow("empty, never cut") << 0 << ""
+                                          << "" << 20.0;
     }
     void cells()
     {
@@ -126,7 +138,7 @@ private slots:
         f.module.printColDef(1, "", Alignment::Left, 5);
         QCOMPARE(f.module.state.columns[1].x, 31); // 1 mm gap
         QVERIFY(!f.module.state.columnTitlesPresent);
-        f.module.printColHeader(); // no titles: nothing
+        f.module.printColHeader();            // no titles: nothing
         f.module.printCell(QString(), 0, 50); // a null text: nothing
         f.module.printCell(text, 0, 50);
         const QList<RecordingDevice::Drawn> texts = f.device->texts();
@@ -162,15 +174,18 @@ private slots:
         QTest::addColumn<int>("language");
         QTest::addColumn<QStringList>("titles");
         QTest::newRow("German") << 1
-                                << QStringList{"MPunkt", "Datum", "Zeit", "Wert", "E", "Isoll[A]",
-                                               "I[A]", "I CTsens[mV/A]", "I CT[A]", "Alpha[1/K]",
-                                               "T[°C]", "Ueut[mV]", "Uct[mV]", "Ush[mV]", "Ta[ms]",
-                                               "Th[ms]", "Tf[ms]", "Serie Nr.", "Kommentar"};
+                                << QStringList{
+                                       "MPunkt",  "Datum",      "Zeit",     "Wert",
+                                       "E",       "Isoll[A]",   "I[A]",     "I CTsens[mV/A]",
+                                       "I CT[A]", "Alpha[1/K]", "T[°C]",    "Ueut[mV]",
+                                       "Uct[mV]", "Ush[mV]",    "Ta[ms]",   "Th[ms]",
+                                       "Tf[ms]",  "Serie Nr.",  "Kommentar"};
         QTest::newRow("English") << 2
-                                 << QStringList{"MPoint", "Date", "Time", "Value", "U", "Iset[A]",
-                                                "I[A]", "I CTsens[mV/A]", "I CT[A]", "Alpha[1/K]",
-                                                "T[°C]", "Ueut[mV]", "Uct[mV]", "Ush[mV]", "Tr[ms]",
-                                                "Th[ms]", "Tf[ms]", "Serial #", "Comment"};
+                                 << QStringList{"MPoint",  "Date",       "Time",   "Value",
+                                                "U",       "Iset[A]",    "I[A]",   "I CTsens[mV/A]",
+                                                "I CT[A]", "Alpha[1/K]", "T[°C]",  "Ueut[mV]",
+                                                "Uct[mV]", "Ush[mV]",    "Tr[ms]", "Th[ms]",
+                                                "Tf[ms]",  "Serial #",   "Comment"};
     }
     void recordBlocksAtTheirColumns()
     {
@@ -184,8 +199,8 @@ private slots:
         source.records = {fields};
         QVERIFY(printListe(f.module, source, f.host, language));
 
-        const QList<int> xs{20, 37, 50, 63, 74, 85, 96, 109, 132, 143, 162,
-                            20, 37, 50, 63, 74, 85, 96, 109};
+        const QList<int> xs{20,  37, 50, 63, 74, 85, 96, 109, 132, 143,
+                            162, 20, 37, 50, 63, 74, 85, 96,  109};
         const RecordingDevice::Drawn* line = nullptr;
         for (const RecordingDevice::Drawn& d : f.device->drawn)
             if (d.kind == Kind::Line)
@@ -212,7 +227,8 @@ private slots:
         // Header values at 40 mm, captions at the left margin.
         QCOMPARE(f.device->findText("Q12")->at.x(), 40.0);
         QCOMPARE(f.device->findText(language == 1 ? "Objekt Id:" : "Object Id:")->at.x(), 20.0);
-        QCOMPARE(f.device->findText(language == 1 ? "Projektkopf:" : "Project header:")->at.x(), 20.0);
+        QCOMPARE(f.device->findText(language == 1 ? "Projektkopf:" : "Project header:")->at.x(),
+                 20.0);
         QCOMPARE(f.device->documentsEnded, 1);
         QVERIFY(!f.module.state.jobActive);
     }
@@ -243,7 +259,8 @@ private slots:
     void cancelAtThePromptForPageThreeLeavesTwoPages()
     {
         LayoutFixture f;
-        f.host.answers << print_choice::ThisPage << print_choice::ThisPage << print_choice::Cancelled;
+        f.host.answers << print_choice::ThisPage << print_choice::ThisPage
+                       << print_choice::Cancelled;
         QVERIFY(!printListe(f.module, sourceWith(40), f.host, 1));
         QCOMPARE(f.host.promptedPages, (QList<int>{2, 3}));
         QCOMPARE(f.device->pages, 2);
@@ -277,15 +294,16 @@ private slots:
         QTest::addColumn<bool>("failNewPage");
         QTest::addColumn<QString>("message");
         QTest::addColumn<int>("pages");
-        QTest::newRow("cannot start") << 0 << true << false
-                                      << "Fehler in PrintPageHeader(): printer offline" << 0;
-        QTest::newRow("header frame") << 1 << false << false
-                                      << "Fehler in PrintPageHeader(): paper jam" << 1;
-        QTest::newRow("header text") << 2 << false << false << "Fehler in PrintAt(): paper jam" << 1;
-        QTest::newRow("free text") << 4 << false << false
-                                   << "Fehler in Print_1Spalte(): paper jam" << 1;
-        QTest::newRow("separator") << 15 << false << false
-                                   << "Fehler in PrintSeparator(): paper jam" << 1;
+        QTest::newRow("cannot start")
+            << 0 << true << false << "Fehler in PrintPageHeader(): printer offline" << 0;
+        QTest::newRow("header frame")
+            << 1 << false << false << "Fehler in PrintPageHeader(): paper jam" << 1;
+        QTest::newRow("header text")
+            << 2 << false << false << "Fehler in PrintAt(): paper jam" << 1;
+        QTest::newRow("free text")
+            << 4 << false << false << "Fehler in Print_1Spalte(): paper jam" << 1;
+        QTest::newRow("separator")
+            << 15 << false << false << "Fehler in PrintSeparator(): paper jam" << 1;
         QTest::newRow("cell") << 16 << false << false << "Fehler in PrintCell(): paper jam" << 1;
         QTest::newRow("new page") << 0 << false << true << "Fehler in PrintCRLF(): spooler stopped"
                                   << 1;

@@ -99,23 +99,31 @@ private slots:
         QTest::addColumn<int>("language");
         QTest::addColumn<QStringList>("texts");
         QTest::newRow("German") << 1
-                                << QStringList{"Protokoll drucken", "&Abbrechen",
-                                               "Diese &Seite drucken", "Alles &drucken", "Drucker",
-                                               "&Windows Standart:", "A&nderer Drucker:",
-                                               "In Datei &exportieren", "Als &PDF speichern",
+                                << QStringList{"Protokoll drucken",
+                                               "&Abbrechen",
+                                               "Diese &Seite drucken",
+                                               "Alles &drucken",
+                                               "Drucker",
+                                               "&Windows Standart:",
+                                               "A&nderer Drucker:",
+                                               "In Datei &exportieren",
+                                               "Als &PDF speichern",
                                                "Seite 1"};
-        QTest::newRow("English") << 2
-                                 << QStringList{"Print protocol", "E&xit", "&Print this page",
-                                                "Print &all", "Printer", "&Windows default:",
-                                                "&Default printer:", "&Export into file",
-                                                "&Save as PDF", "Page 1"};
-        QTest::newRow("Italian: built-in") << 4
-                                           << QStringList{"Print protocol", "&Abbrechen",
-                                                          "Diese &Seite drucken", "Alles &drucken",
-                                                          "Drucker", "&Windows Default:",
-                                                          "A&nderer Drucker:",
-                                                          "In Datei &exportieren",
-                                                          "Als &PDF speichern", "Page 1"};
+        QTest::newRow("English") << 2 << QStringList{"Print protocol",    "E&xit",
+                                                     "&Print this page",  "Print &all",
+                                                     "Printer",           "&Windows default:",
+                                                     "&Default printer:", "&Export into file",
+                                                     "&Save as PDF",      "Page 1"};
+        QTest::newRow("Italian: built-in") << 4 << QStringList{"Print protocol",
+                                                               "&Abbrechen",
+                                                               "Diese &Seite drucken",
+                                                               "Alles &drucken",
+                                                               "Drucker",
+                                                               "&Windows Default:",
+                                                               "A&nderer Drucker:",
+                                                               "In Datei &exportieren",
+                                                               "Als &PDF speichern",
+                                                               "Page 1"};
     }
     void texts()
     {
@@ -125,12 +133,15 @@ private slots:
         QStringList shown;
         QString printWhat;
         const bool whole = f.print({"Büro", "Labor"}, [&](QWidget* w) {
-            shown = QStringList{w->windowTitle(), child<QPushButton>(w, "But_Esc")->text(),
+            shown = QStringList{w->windowTitle(),
+                                child<QPushButton>(w, "But_Esc")->text(),
                                 child<QPushButton>(w, "But_Print1Page")->text(),
                                 child<QPushButton>(w, "But_PrintAll")->text(),
                                 child<QGroupBox>(w, "Fra_Printer")->title(),
-                                optionButton(w, 0)->text(), optionButton(w, 1)->text(),
-                                optionButton(w, 2)->text(), optionButton(w, 3)->text(),
+                                optionButton(w, 0)->text(),
+                                optionButton(w, 1)->text(),
+                                optionButton(w, 2)->text(),
+                                optionButton(w, 3)->text(),
                                 child<QLabel>(w, "Lbl_Seite")->text()};
             printWhat = child<QLabel>(w, "Lbl_PrintWhat")->text();
             click(w, "But_Esc");
@@ -190,11 +201,17 @@ private slots:
         QTest::addColumn<int>("answer");
         QTest::addColumn<bool>("replaced");
         const int yes = int(Prompter::Answer::Yes);
-        QTest::newRow("no dot: .CSV appended") << "protokoll" << "protokoll.CSV" << false << yes << true;
-        QTest::newRow("a dot in the folder") << "a.b/protokoll" << "a.b/protokoll" << false << yes << true;
-        QTest::newRow("exists, Yes") << "alt.csv" << "alt.csv" << true << yes << true;
-        QTest::newRow("exists, No") << "alt.csv" << "alt.csv" << true << int(Prompter::Answer::No) << false;
-        QTest::newRow("exists, Cancel") << "alt.csv" << "alt.csv" << true << int(Prompter::Answer::Cancel) << false;
+        QTest::newRow("no dot: .CSV appended") << "protokoll"
+                                               << "protokoll.CSV" << false << yes << true;
+        QTest::newRow("a dot in the folder") << "a.b/protokoll"
+                                             << "a.b/protokoll" << false << yes << true;
+        QTest::newRow("exists, Yes") << "alt.csv"
+                                     << "alt.csv" << true << yes << true;
+        QTest::newRow("exists, No") << "alt.csv"
+                                    << "alt.csv" << true << int(Prompter::Answer::No) << false;
+        QTest::newRow("exists, Cancel")
+            << "alt.csv"
+            << "alt.csv" << true << int(Prompter::Answer::Cancel) << false;
     }
     void exportFile()
     {

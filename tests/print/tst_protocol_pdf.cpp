@@ -64,7 +64,8 @@ private:
 QString writeProfile(const QTemporaryDir& dir, int records)
 {
     const QString base = dir.filePath("Q12_2026-12-05");
-    const PrintSource source = sourceWith(records, {"Prüfung nach Revision", "Kontakte; gereinigt"});
+    const PrintSource source =
+        sourceWith(records, {"Prüfung nach Revision", "Kontakte; gereinigt"});
     if (!profile_files::createProfileFiles(base, source.header).ok ||
         !profile_files::writeProfileData(base, source.comments, source.records).ok)
         return {};
@@ -143,9 +144,12 @@ private slots:
         QTest::addColumn<QStringList>("arguments");
         QTest::addColumn<int>("exitCode");
         const QString base = dataPath("Q12_2026-12-05");
-        QTest::newRow("no such profile, csv") << QStringList{"export-csv", "@/none", "@/out.csv"} << 4;
-        QTest::newRow("no such profile, pdf") << QStringList{"print-pdf", "@/none", "@/out.pdf"} << 4;
-        QTest::newRow("no such folder, csv") << QStringList{"export-csv", base, "@/no/out.csv"} << 4;
+        QTest::newRow("no such profile, csv")
+            << QStringList{"export-csv", "@/none", "@/out.csv"} << 4;
+        QTest::newRow("no such profile, pdf")
+            << QStringList{"print-pdf", "@/none", "@/out.pdf"} << 4;
+        QTest::newRow("no such folder, csv")
+            << QStringList{"export-csv", base, "@/no/out.csv"} << 4;
         QTest::newRow("no such folder, pdf") << QStringList{"print-pdf", base, "@/no/out.pdf"} << 4;
         QTest::newRow("file missing") << QStringList{"export-csv", base} << 2;
     }
@@ -165,8 +169,10 @@ private slots:
     {
         QTest::addColumn<QString>("command");
         QTest::addColumn<QString>("message");
-        QTest::newRow("csv") << "export-csv" << "The export failed: the file %1 could not be written";
-        QTest::newRow("pdf") << "print-pdf" << "The PDF could not be saved: the file %1 could not be written";
+        QTest::newRow("csv") << "export-csv"
+                             << "The export failed: the file %1 could not be written";
+        QTest::newRow("pdf") << "print-pdf"
+                             << "The PDF could not be saved: the file %1 could not be written";
     }
     void aFullDiskLeavesTheOldFile()
     {
@@ -184,8 +190,7 @@ private slots:
         old.write("old\r\n");
         old.close();
         const QStringList before = QDir(dir.path()).entryList(QDir::Files | QDir::Hidden);
-        const CliRun run =
-            runCli({"--lang", "en", command, base, file}, dir.path(), 16 * 1024);
+        const CliRun run = runCli({"--lang", "en", command, base, file}, dir.path(), 16 * 1024);
         QCOMPARE(run.exitCode, 4);
         QVERIFY2(run.errors.contains(message.arg(file).toUtf8()), run.errors);
         QCOMPARE(contentOf(file), QByteArray("old\r\n"));
@@ -244,8 +249,8 @@ private slots:
         QVERIFY(printListe(module, sourceWith(40), host, 1));
         const int pages = module.state.pageNo;
         QVERIFY(pages >= 3);
-        QVERIFY(toolOutput("pdfinfo", {file}).contains(QRegularExpression(
-            QStringLiteral("Pages:\\s+%1\\n").arg(pages))));
+        QVERIFY(toolOutput("pdfinfo", {file})
+                    .contains(QRegularExpression(QStringLiteral("Pages:\\s+%1\\n").arg(pages))));
         // "Serie Nr." is 11.1 mm wide in Arial 8 and loses its point in the 12 mm column.
         const QString text = toolOutput("pdftotext", {"-layout", file, "-"});
         for (int page = 1; page <= pages; ++page)
@@ -253,8 +258,8 @@ private slots:
         QCOMPARE(text.count("ID: Q12, SF6 Leistungsschalter"), pages);
         for (const char* expected :
              {"Projektkopf:", "Objekt Id:", "Proj. Name:", "Prüfung nach Revision",
-              "Kontakte; gereinigt", "MPunkt", "I CTsens[mV/A]", "Alpha[1/K]", "T[°C]",
-              "Serie Nr", "Kommentar", "05.12.26", "0.00393", "x690042", "Mp:1", "Mp:40"})
+              "Kontakte; gereinigt", "MPunkt", "I CTsens[mV/A]", "Alpha[1/K]", "T[°C]", "Serie Nr",
+              "Kommentar", "05.12.26", "0.00393", "x690042", "Mp:1", "Mp:40"})
             QVERIFY2(text.contains(QString::fromUtf8(expected)), expected);
     }
 
