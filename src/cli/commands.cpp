@@ -2,8 +2,8 @@
 
 const QList<Command>& commandTable()
 {
-    static const QList<Command> table =
-        instrumentCommands() + measureCommands() + profileCommands() + portCommands();
+    static const QList<Command> table = instrumentCommands() + measureCommands() +
+                                        profileCommands() + printCommands() + portCommands();
     return table;
 }
 

@@ -32,3 +32,4 @@ QList<Command> instrumentCommands();
 QList<Command> measureCommands();
 QList<Command> profileCommands();
 QList<Command> portCommands();
+QList<Command> printCommands();

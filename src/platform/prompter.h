@@ -42,7 +42,8 @@ public:
     // One-line input box; nullopt when cancelled.
     virtual std::optional<QString> input(const QString& prompt, const QString& title,
                                          const QString& initial = {}) = 0;
-    // File choosers; an empty text when cancelled.
+    // File choosers; an empty text when cancelled. `folder` may name a file to start with. The
+    // save chooser does not ask about overwriting: its caller does, once the name is complete.
     virtual QString openFileName(const QString& title, const QString& folder,
                                  const QString& filter) = 0;
     virtual QString saveFileName(const QString& title, const QString& folder,

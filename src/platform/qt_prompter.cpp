@@ -76,5 +76,7 @@ QString QtPrompter::openFileName(const QString& title, const QString& folder, co
 
 QString QtPrompter::saveFileName(const QString& title, const QString& folder, const QString& filter)
 {
-    return QFileDialog::getSaveFileName(QApplication::activeWindow(), title, folder, filter);
+    // The caller asks about an existing file itself, after it has completed the name.
+    return QFileDialog::getSaveFileName(QApplication::activeWindow(), title, folder, filter,
+                                        nullptr, QFileDialog::DontConfirmOverwrite);
 }

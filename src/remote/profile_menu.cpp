@@ -52,8 +52,15 @@ void ProfileMenu::save()
         lists_.markSaved();
 }
 
+QString ProfileMenu::headerFile() const
+{
+    return lists_.isOpen() ? QDir::toNativeSeparators(location_.files.header)
+                           : QStringLiteral("none");
+}
+
 void ProfileMenu::closeProfile()
 {
+    header_ = NoProfile;
     lists_.clear();
     view_.clearHeader();
 }
@@ -97,6 +104,7 @@ void ProfileMenu::loadProfile(int longRowThreshold)
     if (result.status != profile_files::LoadStatus::Loaded)
         return; // nothing half-loaded: the window shows no profile
     location_.files = result.files; // saved back under the names found
+    header_ = result.content.header;
     view_.showHeader(result.content.header, QDir::toNativeSeparators(result.files.header));
     lists_.loadProfile(result.content.comments, result.content.rows);
 }

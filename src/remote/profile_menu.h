@@ -1,5 +1,6 @@
 #pragma once
 
+#include "profile/profile_content.h"
 #include "profile/profile_location.h"
 #include "profile/profile_saving.h"
 
@@ -27,6 +28,9 @@ public:
 
     // Where the open profile lies (base path without extension), empty when none is open.
     QString basePath() const;
+    // The open profile's header and its file ("none" and empty when none is open).
+    const ProfileHeader& header() const { return header_; }
+    QString headerFile() const;
 
 private:
     profile_saving::ProfileData profileData() const;
@@ -38,4 +42,7 @@ private:
     ProfileView& view_;
     QWidget* dialogParent_;
     ProfileLocation location_;
+    ProfileHeader header_ = NoProfile;
+    static inline const ProfileHeader NoProfile{QStringLiteral("none"), QStringLiteral("none"),
+                                               QStringLiteral("none")};
 };

@@ -5,6 +5,7 @@
 #include "context/app_context.h"
 #include "platform/screen_dpi.h"
 #include "platform/settings_store.h"
+#include "print/print_dialog.h"
 #include "remote/demo_panel.h"
 #include "remote/measurement_panel.h"
 #include "remote/options_panel.h"
@@ -33,10 +34,14 @@ constexpr int ListHeightAllowanceTwips = 3075;
 constexpr int MeasurementsTopTwips = 2975;
 } // namespace
 
-RemoteWindow::RemoteWindow(AppContext& context, QWidget* parent)
+RemoteWindow::RemoteWindow(AppContext& context, QWidget* parent, PrintModule* printing)
     : QDialog(parent), context_(context), texts_(RemoteTexts::forLanguage(context.state.language)),
-      lists_(context.state.language), session_(context, lists_)
+      lists_(context.state.language), session_(context, lists_), printing_(printing)
 {
+    if (!printing_) {
+        ownPrinting_ = std::make_unique<PrintModule>(context.prompter, context.clock);
+        printing_ = ownPrinting_.get();
+    }
     setObjectName(QStringLiteral("Frm_DUZ_Remote"));
     setModal(true);
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
@@ -124,6 +129,7 @@ void RemoteWindow::connectSession()
         presets_->store(context_.settings);
         profileMenu_->save();
     });
+    connect(printAction_, &QAction::triggered, this, &RemoteWindow::printProtocol);
     connect(exitAction_, &QAction::triggered, this, &QWidget::close);
 }
 
@@ -310,6 +316,14 @@ bool RemoteWindow::unload()
         return false;
     context_.state.demoActive = false;
     return true;
+}
+
+void RemoteWindow::printProtocol()
+{
+    showPrintDialog(context_, *printing_,
+                    PrintSource{profileMenu_->header(), profileMenu_->headerFile(),
+                                lists_.commentLines(), lists_.measurementRecords()},
+                    this);
 }
 
 void RemoteWindow::closeEvent(QCloseEvent* event)

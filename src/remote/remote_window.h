@@ -6,11 +6,14 @@
 
 #include <QDialog>
 
+#include <memory>
+
 class AppContext;
 class DemoPanel;
 class MeasurementPanel;
 class OptionsPanel;
 class PresetPanel;
+class PrintModule;
 class ProfileMenu;
 class ProfileView;
 class QAction;
@@ -28,7 +31,10 @@ class QWidget;
 class RemoteWindow : public QDialog {
     Q_OBJECT
 public:
-    explicit RemoteWindow(AppContext& context, QWidget* parent = nullptr);
+    // printing keeps the print job and the chosen printer for the program's run; without one the
+    // window keeps its own.
+    explicit RemoteWindow(AppContext& context, QWidget* parent = nullptr,
+                          PrintModule* printing = nullptr);
     ~RemoteWindow() override;
 
     // An operation runs, or the read-back of the opening is still to come.
@@ -70,6 +76,7 @@ private:
     void printOnInstrument();
     // The window's state at closing: presets stored, the save question; false keeps it open.
     bool unload();
+    void printProtocol();
 
     AppContext& context_;
     const RemoteTexts texts_;
@@ -97,4 +104,6 @@ private:
     DemoPanel* demo_ = nullptr;
     ProfileView* profileView_ = nullptr;
     ProfileMenu* profileMenu_ = nullptr;
+    std::unique_ptr<PrintModule> ownPrinting_;
+    PrintModule* printing_ = nullptr;
 };

@@ -22,7 +22,7 @@
 #include <QTimer>
 
 MainWindow::MainWindow(AppContext& context, QWidget* parent)
-    : QMainWindow(parent), context_(context)
+    : QMainWindow(parent), context_(context), printing_(context.prompter, context.clock)
 {
     setObjectName(QStringLiteral("Frm_Haupt"));
     setWindowTitle(QStringLiteral("VAZEDA Win"));
@@ -239,7 +239,7 @@ void MainWindow::runRemoteControl()
                                    Prompter::Buttons::OkCancel, Prompter::Icon::Critical});
         if (answer == Prompter::Answer::Ok) {
             context_.state.demoActive = true;
-            RemoteWindow remote(context_, this);
+            RemoteWindow remote(context_, this, &printing_);
             remote.exec();
         }
         endTest();
@@ -256,7 +256,7 @@ void MainWindow::runRemoteControl()
     case LinkTestOutcome::Kind::Connected: {
         context_.state.demoActive = false;
         endTest();
-        RemoteWindow remote(context_, this);
+        RemoteWindow remote(context_, this, &printing_);
         remote.exec();
         break;
     }

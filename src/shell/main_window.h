@@ -1,5 +1,6 @@
 #pragma once
 
+#include "print/print_module.h"
 #include "platform/qt_translations.h"
 #include "shell/main_texts.h"
 
@@ -55,6 +56,7 @@ private:
     QRect geometryTwips() const;
 
     AppContext& context_;
+    PrintModule printing_; // the print job and the chosen printer, for the program's run
     MainTexts texts_ = MainTexts::builtIn();
     QMenu* fileMenu_ = nullptr;
     QMenu* instrumentMenu_ = nullptr;

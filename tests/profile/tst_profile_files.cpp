@@ -1,3 +1,4 @@
+#include "file_size_limit.h"
 #include "profile/profile_files.h"
 #include "profile/row_layouts.h"
 
@@ -7,13 +8,6 @@
 #include <QTest>
 
 #include <functional>
-
-#ifdef Q_OS_UNIX
-#include <csignal>
-#include <sys/resource.h>
-#include <sys/wait.h>
-#include <unistd.h>
-#endif
 
 using namespace profile_files;
 
@@ -79,24 +73,6 @@ struct ProfileFolder {
         return QDir(dir.path()).entryList(QDir::Files | QDir::Hidden, QDir::Name);
     }
 };
-
-#ifdef Q_OS_UNIX
-// Runs `work` in a child process whose files may not grow beyond `limit` bytes, as on a full
-// disk: the system then writes only part of what is asked. Returns the child's exit code.
-int inProcessWithFileSizeLimit(rlim_t limit, const std::function<int()>& work)
-{
-    const pid_t child = fork();
-    if (child == 0) {
-        std::signal(SIGXFSZ, SIG_IGN); // report EFBIG instead of ending the process
-        const rlimit fileSize{limit, limit};
-        setrlimit(RLIMIT_FSIZE, &fileSize);
-        _exit(work());
-    }
-    int status = 0;
-    waitpid(child, &status, 0);
-    return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-}
-#endif
 
 } // namespace
 

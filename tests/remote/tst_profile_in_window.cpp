@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QRadioButton>
 #include <QTemporaryDir>
 #include <QTreeView>
 
@@ -187,6 +188,28 @@ private slots:
         QVERIFY(f.window->lists().dataChanged());
         QCOMPARE(f.window->lists().measurementRecords().size(), 1);
         QCOMPARE(f.label("Lbl_HdObjectID_Wert"), QStringLiteral("Q12"));
+    }
+
+    // The print menu exports the open profile: its header and the measured row reach the file.
+    void printMenuExportsTheOpenProfile()
+    {
+        WindowWithProfiles f;
+        QVERIFY(f.openWindow());
+        f.createProfile("Q12");
+        f.control<QCheckBox>("Chk_Strom")->setChecked(false);
+        f.click("But_Start");
+        const QString exported = f.location.filePath("protocol.csv");
+        f.prompter.fileNames.enqueue(exported);
+        ModalDriver print("Dlg_Print", [](QWidget* dialog) {
+            child<QRadioButton>(*dialog, "Opt_Printer_2")->click(); // export into a file
+            ::click(*dialog, "But_PrintAll");
+            return true;
+        });
+        f.trigger("mnu_Print");
+        QVERIFY(print.seen);
+        const QByteArray csv = contentOf(exported);
+        QVERIFY2(csv.contains("Q12"), csv.constData());
+        QVERIFY2(csv.contains("Mp:1"), csv.constData());
     }
 
     void corruptProfileOpensNothing()

@@ -1,0 +1,124 @@
+// Commands that write the protocol of a profile: the CSV export and a PDF.
+#include "cli/print_commands.h"
+
+#include "cli/cli_session.h"
+#include "cli/command_line.h"
+#include "cli/commands.h"
+#include "cli/exit_codes.h"
+#include "context/app_context.h"
+#include "print/print_module.h"
+#include "print/protocol.h"
+#include "profile/profile_files.h"
+
+#include <QGuiApplication>
+
+namespace {
+
+const QString PrintPdf = QStringLiteral("print-pdf");
+
+// The choice a person makes in the print dialog, made by the command: everything at once.
+class AllAtOnce final : public PrintHost {
+public:
+    explicit AllAtOnce(std::function<bool()> prepare) : prepare_(std::move(prepare)) {}
+    int startJob(const QString&) override
+    {
+        return prepare_() ? print_choice::All : print_choice::Cancelled;
+    }
+    int nextPage() override { return print_choice::All; }
+
+private:
+    std::function<bool()> prepare_;
+};
+
+// Loads the profile at BASE, or prints why not.
+std::optional<PrintSource> loadSource(CliSession& session, const QString& basePath)
+{
+    const profile_files::LoadResult loaded =
+        profile_files::loadProfileFiles(basePath, profile_files::OpenThreshold);
+    if (loaded.status == profile_files::LoadStatus::Loaded)
+        return PrintSource::fromProfile(basePath, loaded.content);
+    session.fail(exit_code::FileError,
+                 QStringLiteral("cannot read the profile: %1 %2")
+                     .arg(basePath + loaded.failedExtension,
+                          loaded.status == profile_files::LoadStatus::CannotOpen
+                              ? QStringLiteral("cannot be opened")
+                              : QStringLiteral("is damaged")));
+    return std::nullopt;
+}
+
+// Runs the protocol job; `open` points the module at its output file.
+int runJob(CliSession& session, const PrintSource& source, const QString& file,
+           const std::function<bool(PrintModule&)>& open)
+{
+    PrintModule module(session.app.prompter, session.app.clock);
+    AllAtOnce host([&] {
+        if (!open(module)) {
+            session.errors << "zadud-cli: cannot write " << file << ": " << module.fileErrorText()
+                           << Qt::endl;
+            return false;
+        }
+        module.state.printChoice = print_choice::All;
+        module.state.jobActive = true;
+        return true;
+    });
+    if (printListe(module, source, host, session.app.state.language))
+        return exit_code::Ok;
+    return session.fail(exit_code::FileError, QStringLiteral("%1 was not written").arg(file));
+}
+
+int exportCsv(CliSession& session, const CommandArguments& arguments)
+{
+    const QString file = arguments.positional().at(1);
+    const std::optional<PrintSource> source = loadSource(session, arguments.positional().at(0));
+    if (!source)
+        return exit_code::FileError;
+    return runJob(session, *source, file,
+                  [&](PrintModule& module) { return module.openExport(file); });
+}
+
+int printPdf(CliSession& session, const CommandArguments& arguments)
+{
+    if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
+        return session.fail(exit_code::Usage, QStringLiteral("print-pdf needs a QGuiApplication"));
+    const QString file = arguments.positional().at(1);
+    const std::optional<PrintSource> source = loadSource(session, arguments.positional().at(0));
+    if (!source)
+        return exit_code::FileError;
+    return runJob(session, *source, file,
+                  [&](PrintModule& module) { return module.usePdf(file, source->jobName()); });
+}
+
+} // namespace
+
+bool needsGuiApplication(const QStringList& arguments)
+{
+    QString error;
+    const std::optional<CommandLine> line = parseCommandLine(arguments, error);
+    return line && line->command == PrintPdf;
+}
+
+QList<Command> printCommands()
+{
+    return {
+        {"export-csv",
+         "export-csv BASE FILE",
+         "Writes the protocol of the profile at BASE (the path without .hed/.cmt/.mvs) as the "
+         "CSV export to FILE, exactly as named; an existing FILE is replaced.",
+         2,
+         2,
+         {},
+         {},
+         false,
+         exportCsv},
+        {"print-pdf",
+         "print-pdf BASE FILE",
+         "Writes the whole printed protocol of the profile at BASE as a PDF to FILE; an existing "
+         "FILE is replaced.",
+         2,
+         2,
+         {},
+         {},
+         false,
+         printPdf},
+    };
+}

@@ -1,0 +1,127 @@
+#pragma once
+
+#include "recording_device.h"
+#include "scripted_prompter.h"
+
+#include "platform/clock.h"
+#include "print/print_module.h"
+#include "print/protocol.h"
+
+#include <QDir>
+#include <QFile>
+#include <QQueue>
+
+#include <functional>
+#include <memory>
+
+// Answers the print dialog's questions from a script: the first answer starts the job (after
+// `prepare` chose its output), the next ones answer the page prompts; the prompts are counted.
+class ScriptedHost final : public PrintHost {
+public:
+    QQueue<int> answers;
+    std::function<bool(PrintModule&)> prepare;
+    QList<int> promptedPages;
+
+    explicit ScriptedHost(PrintModule& module) : module_(module) {}
+    int startJob(const QString&) override
+    {
+        const int choice = answers.isEmpty() ? print_choice::All : answers.dequeue();
+        module_.state.printChoice = choice;
+        if (choice == print_choice::Cancelled || (prepare && !prepare(module_))) {
+            module_.state.printChoice = print_choice::Cancelled;
+            module_.state.jobActive = false;
+            return print_choice::Cancelled;
+        }
+        module_.state.jobActive = true;
+        return choice;
+    }
+    int nextPage() override
+    {
+        promptedPages.append(module_.state.pageNo);
+        return answers.isEmpty() ? print_choice::ThisPage : answers.dequeue();
+    }
+
+private:
+    PrintModule& module_;
+};
+
+// A module printing onto a recorder, with scripted prompts and a fixed date.
+struct LayoutFixture {
+    ScriptedPrompter prompter;
+    FixedClock clock{QDateTime(QDate(2026, 12, 5), QTime(10, 41))};
+    PrintModule module{prompter, clock};
+    RecordingDevice* device = nullptr;
+    ScriptedHost host{module};
+
+    LayoutFixture()
+    {
+        host.prepare = [this](PrintModule& m) {
+            auto recorder = std::make_unique<RecordingDevice>();
+            device = recorder.get();
+            if (configure)
+                configure(*device);
+            m.usePrinter(std::move(recorder));
+            return true;
+        };
+    }
+    std::function<void(RecordingDevice&)> configure;
+
+    // Starts a job by hand, as printListe does after the dialog.
+    void startJob(int language = 1)
+    {
+        module.setLanguage(language);
+        host.prepare(module);
+        module.state.printChoice = print_choice::All;
+        module.state.jobActive = true;
+    }
+};
+
+inline MeasurementRecord record(int number)
+{
+    MeasurementRecord r;
+    const QStringList fields{QStringLiteral("Mp:%1 ").arg(number),
+                             "05.12.26",
+                             "10:41",
+                             "41.27",
+                             "uOhm",
+                             "100",
+                             "99.8",
+                             "10.00",
+                             "-",
+                             "0.00393",
+                             "23.1",
+                             "4.12",
+                             "-",
+                             "49.90",
+                             "1000",
+                             "3000",
+                             "1000",
+                             "x690042",
+                             QStringLiteral("Phase L%1").arg(number % 3 + 1)};
+    for (int i = 0; i < RecordFieldCount; ++i)
+        r.fields[std::size_t(i)] = fields[i];
+    return r;
+}
+
+inline PrintSource sourceWith(int records, QStringList comments = {"Erste Zeile"})
+{
+    PrintSource source;
+    source.header = {"Q12", "SF6 Leistungsschalter", "M. Müller"};
+    source.projectName = "/data/Q12/Q12_2026-12-05.hed";
+    source.comments = std::move(comments);
+    for (int i = 1; i <= records; ++i)
+        source.records.append(record(i));
+    return source;
+}
+
+inline QByteArray contentOf(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+}
+
+// The folder of the fixed profile and the expected files.
+inline QString dataPath(const QString& name)
+{
+    return QDir(QStringLiteral(ZADUD_PRINT_TEST_DATA)).filePath(name);
+}
