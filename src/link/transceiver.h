@@ -46,6 +46,13 @@ public:
     QString linkMessage() const { return linkMessage_; }
     bool isExchanging() const { return exchanging_; }
 
+    // Hands the port to code that talks to it directly (the firmware transfer): meanwhile this
+    // link neither reads from it nor starts an exchange. False while an exchange runs.
+    bool lendPort();
+    // Takes the port back; what the borrower left unread is dropped.
+    void returnPort();
+    bool isPortLent() const { return portLent_; }
+
     ProgramState& state() { return state_; }
     SerialPort& port() { return port_; }
     void setTiming(Timing timing) { timing_ = timing; }
@@ -70,4 +77,5 @@ private:
     QString linkMessage_;
     bool exchanging_ = false;
     bool receiving_ = false;
+    bool portLent_ = false;
 };
