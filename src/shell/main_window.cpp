@@ -1,7 +1,7 @@
 #include "shell/main_window.h"
 
 #include "common/twips.h"
-#include "firmware/flash_window.h"
+#include "firmware/flash_wizard.h"
 #include "link/link_test.h"
 #include "platform/prompter.h"
 #include "platform/screen_dpi.h"
@@ -173,7 +173,7 @@ void MainWindow::runRemoteControl()
         endTest();
         context_.state.manualFlash = false;
         context_.state.firmwareVersion = outcome.firmwareVersion;
-        FlashWindow flash(context_, this);
+        FlashWizard flash(context_, this);
         flash.exec();
         break;
     }
