@@ -2,7 +2,7 @@
 
 const QList<Command>& commandTable()
 {
-    static const QList<Command> table = instrumentCommands() + profileCommands();
+    static const QList<Command> table = instrumentCommands() + profileCommands() + firmwareCommands();
     return table;
 }
 

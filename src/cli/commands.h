@@ -28,3 +28,4 @@ QString usageText();
 // The commands, by the part of the program they drive.
 QList<Command> instrumentCommands();
 QList<Command> profileCommands();
+QList<Command> firmwareCommands();
