@@ -5,14 +5,15 @@
 //    after the rest; on the pseudo-terminal the writes take no line time);
 //  - the CPU share of the whole transfer, from the wait for the loader to "Done".
 // It asserts nothing: a busy machine changes the figures, never the exit code.
+#include "context/app_context.h"
 #include "firmware/flash_transfer.h"
+#include "hex_records.h"
 #include "platform/clock.h"
 #include "platform/port_directory.h"
 #include "platform/qt_serial_port.h"
 #include "process_cpu.h"
 #include "scripted_prompter.h"
 #include "timed_serial_port.h"
-#include "context/app_context.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -28,22 +29,6 @@ constexpr int Records = 300;
 constexpr double FloorMs = 26.0 + 29.0;
 constexpr double RatioGoal = 1.10;
 constexpr double CpuShareGoalPercent = 2.0;
-
-QByteArray dataRecord(int address)
-{
-    QByteArray bytes;
-    bytes.append(char(16));
-    bytes.append(char(address >> 8));
-    bytes.append(char(address & 0xFF));
-    bytes.append(char(0));
-    for (int i = 0; i < 16; ++i)
-        bytes.append(char(address + i));
-    int sum = 0;
-    for (const char b : bytes)
-        sum += quint8(b);
-    bytes.append(char(-sum & 0xFF));
-    return ':' + bytes.toHex().toUpper();
-}
 
 // Median, 90th percentile and longest of a list of pauses, in ms.
 QString summary(QList<double> values)
@@ -90,7 +75,7 @@ int main(int argc, char* argv[])
     }
     QList<QByteArray> records;
     for (int i = 0; i < Records; ++i)
-        records.append(dataRecord(i * 16));
+        records.append(dataRecordOfLength(43, i * 16));
 
     FlashTransfer transfer(context.transceiver);
     QElapsedTimer wall;

@@ -7,18 +7,18 @@ namespace sim {
 
 // Faults of the boot loader.
 struct LoaderFaults {
-    int errorOnRecord = -1;       // answer "$" to record N (counted from 1)
-    bool noReadyAnswer = false;   // answer the unlock code without the ':'
-    int unplugAfterRecord = -1;   // pull the plug once record N has arrived
+    int errorOnRecord = -1;     // answer "$" to record N (counted from 1)
+    bool noReadyAnswer = false; // answer the unlock code without the ':'
+    int unplugAfterRecord = -1; // pull the plug once record N has arrived
 };
 
 // One record as the loader received it, with the pauses it saw.
 struct ReceivedRecord {
     QByteArray text;
-    qint64 firstUs = 0;             // arrival of the ':'
-    qint64 lastUs = 0;              // arrival of the last character
+    qint64 firstUs = 0;              // arrival of the ':'
+    qint64 lastUs = 0;               // arrival of the last character
     qint64 longestPauseInsideUs = 0; // the longest gap between two reads within the record
-    qint64 pauseBeforeUs = -1;      // since the previous record's last character; -1 for the first
+    qint64 pauseBeforeUs = -1;       // since the previous record's last character; -1 for the first
     bool checksumOk = false;
 };
 

@@ -59,7 +59,10 @@ public:
     void leaveBootLoader();
     bool isInBootLoader() const { return loader_.isOn(); }
     BootLoader& bootLoader() { return loader_; }
-    BootLoader::Stage bootLoaderStage() const { return loader_.stage(loaderClock_.nsecsElapsed() / 1000); }
+    BootLoader::Stage bootLoaderStage() const
+    {
+        return loader_.stage(loaderClock_.nsecsElapsed() / 1000);
+    }
     // How often the loader announces itself until it is answered.
     void setAnnounceIntervalMs(int ms) { announce_.setInterval(ms); }
 

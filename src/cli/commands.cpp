@@ -2,7 +2,8 @@
 
 const QList<Command>& commandTable()
 {
-    static const QList<Command> table = instrumentCommands() + profileCommands() + firmwareCommands();
+    static const QList<Command> table =
+        instrumentCommands() + profileCommands() + firmwareCommands();
     return table;
 }
 

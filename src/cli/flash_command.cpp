@@ -58,7 +58,8 @@ int flash(CliSession& session, const CommandArguments& arguments)
 
     switch (transfer.run(image.records)) {
     case FlashTransfer::Outcome::Done: return exit_code::Ok;
-    case FlashTransfer::Outcome::Error: return session.fail(exit_code::FlashFailed, messages.failure);
+    case FlashTransfer::Outcome::Error:
+        return session.fail(exit_code::FlashFailed, messages.failure);
     case FlashTransfer::Outcome::PortFailed:
         return session.fail(exit_code::FlashFailed,
                             QStringLiteral("the serial port failed during the transfer"));

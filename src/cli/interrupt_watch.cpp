@@ -17,8 +17,8 @@ extern "C" void onInterrupt(int)
 {
     const int savedErrno = errno;
     const char byte = 1;
-    if (interruptWriteFd >= 0)
-        [[maybe_unused]] const ssize_t n = ::write(interruptWriteFd, &byte, 1);
+    if (interruptWriteFd >= 0) [[maybe_unused]]
+        const ssize_t n = ::write(interruptWriteFd, &byte, 1);
     errno = savedErrno;
 }
 

@@ -38,9 +38,9 @@ FlashMessages FlashMessages::forLanguage(int language)
 {
     FlashMessages m;
     m.language_ = language;
-    m.success = text(language,
-                     "Schalten Sie das VO-ZAze jetzt aus und wieder ein. Firmware wurde geladen!",
-                     "Switch the VO-ZAze off now and restart it. The firmware has been loaded!");
+    m.success =
+        text(language, "Schalten Sie das VO-ZAze jetzt aus und wieder ein. Firmware wurde geladen!",
+             "Switch the VO-ZAze off now and restart it. The firmware has been loaded!");
     m.successTitle = text(language, "Neustart des VO-ZAze ...", "Restart VO-ZAze ...");
     m.failure = text(language,
                      "Übertragung fehlgeschlagen! Bitte schliessen sie das Programm und "

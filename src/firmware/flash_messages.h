@@ -22,7 +22,8 @@ struct FlashMessages {
 
     static FlashMessages forLanguage(int language);
 
-    // The message for an image that cannot be sent, naming the file (and the line of a damaged one).
+    // The message for an image that cannot be sent, naming the file (and the line of a damaged
+    // one).
     QString imageProblem(const firmware::FirmwareImage& image) const;
     // The path message with the folders that were searched for fileName.
     QString notFound(const QString& fileName, const QStringList& folders) const;

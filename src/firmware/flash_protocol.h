@@ -11,7 +11,7 @@ namespace firmware {
 inline constexpr char LoaderAnnouncement = '2'; // the loader is listening
 inline constexpr char HandshakeReply[] = "2";
 inline constexpr char UnlockCode[] = "8635";
-inline constexpr char LoaderReady = ':';  // answer to the unlock code; erasing starts
+inline constexpr char LoaderReady = ':';    // answer to the unlock code; erasing starts
 inline constexpr qsizetype PartLength = 25; // the loader takes at most this much at once
 inline constexpr qsizetype LongestSingleWrite = 27;
 inline constexpr qsizetype LongestTwoPartRecord = 2 * PartLength;

@@ -38,8 +38,7 @@ FlashTransfer::Outcome FlashTransfer::run(const QList<QByteArray>& records)
     const Outcome outcome = transfer(records);
     linkTimer_.stop();
     transferTimer_.stop();
-    if (outcome == Outcome::PortFailed ||
-        (outcome == Outcome::Abandoned && pastNoReturn_))
+    if (outcome == Outcome::PortFailed || (outcome == Outcome::Abandoned && pastNoReturn_))
         setLinkState(Error);
     running_ = false;
     link_.returnPort();

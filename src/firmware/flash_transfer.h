@@ -23,8 +23,8 @@ class FlashTransfer : public QObject {
 public:
     // The line's intervals; tests may shorten the ticks and the erase wait.
     struct Timing {
-        int waitTickMs = 500;  // Tim_Link while waiting for the loader and while it erases
-        int sendTickMs = 200;  // Tim_Link while records go out (the indicator blinks faster)
+        int waitTickMs = 500; // Tim_Link while waiting for the loader and while it erases
+        int sendTickMs = 200; // Tim_Link while records go out (the indicator blinks faster)
         int handshakeTicks = 3;
         int eraseTicks = 24;
         int partWindowMs = 26;   // after each part of a long record

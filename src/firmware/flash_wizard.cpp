@@ -132,6 +132,7 @@ void FlashWizard::buildControls()
     layout->addSpacing(8);
     for (QLabel* step : stepLabels_)
         layout->addWidget(step);
+    layout->addStretch(1);
     layout->addSpacing(8);
     layout->addLayout(linkRow);
     setMinimumWidth(520);

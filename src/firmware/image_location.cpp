@@ -19,7 +19,8 @@ QString parentPath()
 QStringList imageFolders()
 {
     QStringList folders{parentPath()};
-    for (const QString& data : QStandardPaths::standardLocations(QStandardPaths::GenericDataLocation))
+    for (const QString& data :
+         QStandardPaths::standardLocations(QStandardPaths::GenericDataLocation))
         folders.append(QDir::toNativeSeparators(data + QLatin1Char('/') + DataSubfolder));
     // <prefix>/bin/zadud -> <prefix>/share/zadud/firmware, wherever the package was installed.
     folders.append(QDir::toNativeSeparators(QDir::cleanPath(

@@ -17,7 +17,8 @@ Q_DECLARE_METATYPE(ImageProblem::Kind)
 
 namespace {
 const QByteArray Stop = firmware::StopRecord;
-const QByteArray Data = hexRecord(0, 0x0000, QByteArray::fromHex("0102030405060708090A0B0C0D0E0F10"));
+const QByteArray Data =
+    hexRecord(0, 0x0000, QByteArray::fromHex("0102030405060708090A0B0C0D0E0F10"));
 } // namespace
 
 class FirmwareImageTest : public QObject {
@@ -58,21 +59,22 @@ private slots:
         QTest::addColumn<int>("records");
         const QByteArray ext0 = ":020000040000FA";
         QTest::newRow("records, stop, rest ignored")
-            << joinLines({ext0, Data, Data, Stop, "garbage after the stop"}) << Kind::None << 0 << 3;
+            << joinLines({ext0, Data, Data, Stop, "garbage after the stop"}) << Kind::None << 0
+            << 3;
         QTest::newRow("stop compared without case")
             << joinLines({Data, Stop.toLower()}) << Kind::None << 0 << 1;
-        QTest::newRow("no stop record: all lines") << joinLines({Data, Data}, "\n") << Kind::None
-                                                   << 0 << 2;
-        QTest::newRow("last line without its end") << (Data + "\r\n" + Data) << Kind::None << 0
-                                                   << 2;
+        QTest::newRow("no stop record: all lines")
+            << joinLines({Data, Data}, "\n") << Kind::None << 0 << 2;
+        QTest::newRow("last line without its end")
+            << (Data + "\r\n" + Data) << Kind::None << 0 << 2;
         QTest::newRow("bad checksum in line 3")
             << joinLines({Data, Data, Data.left(41) + "00", Stop}) << Kind::Damaged << 3 << 0;
-        QTest::newRow("empty line in line 2") << joinLines({Data, "", Data, Stop}) << Kind::Damaged
-                                             << 2 << 0;
-        QTest::newRow("cut short: line 2") << joinLines({Data, Data.left(20)}) << Kind::Damaged << 2
-                                           << 0;
-        QTest::newRow("starts with the stop record") << joinLines({Stop, Data}) << Kind::NoData << 0
-                                                     << 0;
+        QTest::newRow("empty line in line 2")
+            << joinLines({Data, "", Data, Stop}) << Kind::Damaged << 2 << 0;
+        QTest::newRow("cut short: line 2")
+            << joinLines({Data, Data.left(20)}) << Kind::Damaged << 2 << 0;
+        QTest::newRow("starts with the stop record")
+            << joinLines({Stop, Data}) << Kind::NoData << 0 << 0;
         QTest::newRow("address records only") << joinLines({ext0, Stop}) << Kind::NoData << 0 << 0;
         QTest::newRow("empty file") << QByteArray() << Kind::NoData << 0 << 0;
     }
@@ -181,11 +183,16 @@ private slots:
         QTest::addColumn<int>("version");
         QTest::addColumn<QString>("image");
         QTest::addColumn<QString>("announced");
-        QTest::newRow("300") << 300 << "MOD02.duz" << "3.40";
-        QTest::newRow("330") << 330 << "MOD02.duz" << "3.40";
-        QTest::newRow("400") << 400 << "MOD04.duz" << "4.40";
-        QTest::newRow("439") << 439 << "MOD04.duz" << "4.40";
-        QTest::newRow("500") << 500 << "MOD06.duz" << "5.50";
+        QTest::newRow("300") << 300 << "MOD02.duz"
+                             << "3.40";
+        QTest::newRow("330") << 330 << "MOD02.duz"
+                             << "3.40";
+        QTest::newRow("400") << 400 << "MOD04.duz"
+                             << "4.40";
+        QTest::newRow("439") << 439 << "MOD04.duz"
+                             << "4.40";
+        QTest::newRow("500") << 500 << "MOD06.duz"
+                             << "5.50";
     }
     void imageNamesAndAnnouncedVersions()
     {

@@ -1,3 +1,4 @@
+#include "context/app_context.h"
 #include "firmware/firmware_image.h"
 #include "firmware/flash_protocol.h"
 #include "firmware/flash_transfer.h"
@@ -9,7 +10,6 @@
 #include "simulator.h"
 #include "temp_settings.h"
 #include "timed_serial_port.h"
-#include "context/app_context.h"
 
 #include <QTest>
 #include <QTimer>
@@ -88,9 +88,12 @@ struct LoaderLine {
 QList<QByteArray> sampleImage()
 {
     return {":020000040000FA", // an address record other than the stop record goes out too
-            dataRecordOfLength(43, 0x0000), dataRecordOfLength(27, 0x0010),
-            dataRecordOfLength(29, 0x0018), dataRecordOfLength(43, 0x0020),
-            dataRecordOfLength(53, 0x0030), dataRecordOfLength(43, 0x0040)};
+            dataRecordOfLength(43, 0x0000),
+            dataRecordOfLength(27, 0x0010),
+            dataRecordOfLength(29, 0x0018),
+            dataRecordOfLength(43, 0x0020),
+            dataRecordOfLength(53, 0x0030),
+            dataRecordOfLength(43, 0x0040)};
 }
 
 } // namespace
@@ -118,8 +121,8 @@ private slots:
         for (const QByteArray& record : records)
             expected += firmware::recordWrites(record);
         QCOMPARE(written.mid(2), expected);
-        QCOMPARE(written[2 + 3], records[2]);                     // 27: one write
-        QCOMPARE(written[2 + 4].size(), 25);                      // 29: 25 + 4
+        QCOMPARE(written[2 + 3], records[2]); // 27: one write
+        QCOMPARE(written[2 + 4].size(), 25);  // 29: 25 + 4
         QCOMPARE(written[2 + 5].size(), 4);
 
         // The program's own pauses: 26 ms after a part, 29 ms after a whole record.
@@ -132,7 +135,8 @@ private slots:
                     break;
                 const qint64 pause = writes[index + 1].atNs - writes[index].atNs;
                 const qint64 floor = (part + 1 < parts ? 26 : 29) * Ms;
-                QVERIFY2(pause >= floor, qPrintable(QString("write %1: %2 ns").arg(index).arg(pause)));
+                QVERIFY2(pause >= floor,
+                         qPrintable(QString("write %1: %2 ns").arg(index).arg(pause)));
             }
         }
         // The loader's view of the same pauses, within the line's tolerance.

@@ -85,10 +85,12 @@ private slots:
         QTest::addColumn<QString>("explanationStart");
         QTest::newRow("German") << 1 << QString::fromUtf8("Neue Gerätefirmware nötig ...")
                                 << "&Beenden" << QString::fromUtf8("Die im Gerät installierte");
-        QTest::newRow("English") << 2 << "New instrument firmware necessary ..." << "E&xit"
+        QTest::newRow("English") << 2 << "New instrument firmware necessary ..."
+                                 << "E&xit"
                                  << "The actual installed instrument firmware is not current.";
         QTest::newRow("French keeps the built-in texts")
-            << 3 << "New instrument firmware necessary ..." << "E&xit"
+            << 3 << "New instrument firmware necessary ..."
+            << "E&xit"
             << "The actual installed instrument firmware is not current.";
     }
     void textsByLanguage()
@@ -107,9 +109,9 @@ private slots:
         QCOMPARE(line.wizard->imageFileName(), QStringLiteral("MOD02.duz"));
         // Message boxes are never blank: without a table of its own a language gets English.
         line.receive(-1);
-        QCOMPARE(line.prompter.asked.value(0).title,
-                 language == 1 ? QStringLiteral("Problem Pfad/Dateiname")
-                               : QStringLiteral("Problem path/filename"));
+        QCOMPARE(line.prompter.asked.value(0).title, language == 1
+                                                         ? QStringLiteral("Problem Pfad/Dateiname")
+                                                         : QStringLiteral("Problem path/filename"));
     }
 
     void recoveryAnnouncesTheVersionInBold()

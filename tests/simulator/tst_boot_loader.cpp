@@ -1,6 +1,7 @@
 #include "boot_loader.h"
-#include "link/telegram.h"
 #include "control_commands.h"
+#include "hex_records.h"
+#include "link/telegram.h"
 #include "pty_client.h"
 #include "simulator.h"
 
@@ -11,21 +12,6 @@ namespace {
 using Stage = sim::BootLoader::Stage;
 
 constexpr qint64 Ms = 1000; // the loader's clock counts microseconds
-
-QByteArray record(int type, int address, const QByteArray& data)
-{
-    QByteArray bytes;
-    bytes.append(char(data.size()));
-    bytes.append(char(address >> 8));
-    bytes.append(char(address & 0xFF));
-    bytes.append(char(type));
-    bytes.append(data);
-    int sum = 0;
-    for (const char b : bytes)
-        sum += quint8(b);
-    bytes.append(char(-sum & 0xFF));
-    return ':' + bytes.toHex().toUpper();
-}
 
 // A loader that has been unlocked at time 0 and erases for 100 ms.
 sim::BootLoader unlockedLoader()
@@ -72,7 +58,7 @@ private slots:
     void whatComesWhileErasingIsRefused()
     {
         sim::BootLoader loader = unlockedLoader();
-        QCOMPARE(loader.feed(record(0, 0, "ab"), 50 * Ms).reply, QByteArray("$"));
+        QCOMPARE(loader.feed(hexRecord(0, 0, "ab"), 50 * Ms).reply, QByteArray("$"));
         QVERIFY(loader.records().isEmpty());
         QCOMPARE(loader.bytesWhileErasing(), 15);
     }
@@ -80,8 +66,8 @@ private slots:
     void recordsWithTheirPauses()
     {
         sim::BootLoader loader = unlockedLoader();
-        const QByteArray first = record(0, 0x0000, QByteArray(16, 'x'));
-        const QByteArray second = record(4, 0x0000, QByteArray(2, '\0'));
+        const QByteArray first = hexRecord(0, 0x0000, QByteArray(16, 'x'));
+        const QByteArray second = hexRecord(4, 0x0000, QByteArray(2, '\0'));
         QVERIFY(loader.feed("\r\n" + first.left(25), 200 * Ms).reply.isEmpty()); // noise skipped
         QVERIFY(loader.feed(first.mid(25), 226 * Ms).reply.isEmpty());
         QVERIFY(loader.feed(second, 255 * Ms).reply.isEmpty());
@@ -98,12 +84,13 @@ private slots:
     void badRecordsAreAnsweredWithAnError()
     {
         sim::BootLoader loader = unlockedLoader();
-        QByteArray damaged = record(0, 0x10, "abcd");
+        QByteArray damaged = hexRecord(0, 0x10, "abcd");
         damaged[9] = damaged[9] == '1' ? '2' : '1';
         QCOMPARE(loader.feed(damaged, 200 * Ms).reply, QByteArray("!"));
         // A record cut short by the next one is damaged too.
-        QCOMPARE(loader.feed(record(0, 0, "abcd").left(9) + record(0, 0, "ab"), 250 * Ms).reply,
-                 QByteArray("!"));
+        QCOMPARE(
+            loader.feed(hexRecord(0, 0, "abcd").left(9) + hexRecord(0, 0, "ab"), 250 * Ms).reply,
+            QByteArray("!"));
         QCOMPARE(loader.records().size(), 3);
         QVERIFY(loader.records()[2].checksumOk);
     }
@@ -113,7 +100,7 @@ private slots:
         sim::BootLoader loader = unlockedLoader();
         loader.faults().errorOnRecord = 2;
         loader.faults().unplugAfterRecord = 3;
-        const QByteArray good = record(0, 0, "ab");
+        const QByteArray good = hexRecord(0, 0, "ab");
         QVERIFY(loader.feed(good, 200 * Ms).reply.isEmpty());
         QCOMPARE(loader.feed(good, 300 * Ms).reply, QByteArray("$"));
         const sim::BootLoader::Response third = loader.feed(good, 400 * Ms);
@@ -140,8 +127,8 @@ private slots:
         QVERIFY(program.received().contains(':'));
         QTest::qWait(50);
         program.clearReceived();
-        program.send(record(0, 0, "ab"));
-        program.send(record(0, 2, "cd"));
+        program.send(hexRecord(0, 0, "ab"));
+        program.send(hexRecord(0, 2, "cd"));
         QVERIFY(program.waitForBytes(1));
         QCOMPARE(program.received(), QByteArray("$"));
         const sim::CommandResult listed = sim::runCommand(simulator, "loader-records");
