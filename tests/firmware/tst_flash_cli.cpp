@@ -125,7 +125,15 @@ private slots:
         QVERIFY(cli.start());
         struct sigaction before {};
         sigaction(SIGINT, nullptr, &before);
-        QTimer::singleShot(200, [] { std::raise(SIGINT); });
+        // Ctrl+C once the command waits for the instrument.
+        QTimer poll;
+        connect(&poll, &QTimer::timeout, [&] {
+            if (!cli.errors.contains("switch the instrument on now"))
+                return;
+            poll.stop();
+            std::raise(SIGINT);
+        });
+        poll.start(20);
         QCOMPARE(cli.run({"flash", cli.image({dataRecordOfLength(43), Stop})}), 130);
         QVERIFY(cli.errors.contains("stopped before anything was sent"));
         QVERIFY(cli.out.isEmpty());

@@ -142,8 +142,15 @@ private slots:
                     lockedWhileSending = !line.button("But_Empfangsmodus")->isEnabled();
                     line.wizard->runFlashTransfer(); // a second start is refused
                 });
+        auto* indicator = line.wizard->findChild<QWidget*>("Shp_Link");
+        QSet<QRgb> indicatorColours;
+        connect(&line.wizard->transfer(), &FlashTransfer::indicatorToggled, this, [&] {
+            indicatorColours.insert(indicator->palette().color(QPalette::Window).rgb());
+        });
         line.receive();
         QVERIFY(lockedWhileSending);
+        QVERIFY(indicatorColours.contains(qRgb(0, 255, 0))); // it blinks green and back
+        QCOMPARE(indicatorColours.size(), 2);
         QCOMPARE(line.text("Lbl_Link"), QStringLiteral("Done"));
         QCOMPARE(line.prompter.asked.size(), 1);
         QCOMPARE(line.prompter.asked[0],
