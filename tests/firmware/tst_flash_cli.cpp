@@ -35,6 +35,14 @@ struct FlashCli {
         errors.clear();
         QTextStream outStream(&out);
         QTextStream errorStream(&errors);
+        // A transfer that waits for ever fails the test instead of hanging it: Ctrl+C, repeated
+        // (the second one stops a running transfer too).
+        QTimer deadline;
+        QObject::connect(&deadline, &QTimer::timeout, [&] {
+            deadline.setInterval(200);
+            std::raise(SIGINT);
+        });
+        deadline.start(60000);
         return runCli(QStringList{"--lang", "en", "--port", simulator.devicePath()} + arguments,
                       outStream, errorStream, progress, dir.filePath("zadud.ini"));
     }

@@ -22,6 +22,7 @@ constexpr qint64 Ms = 1'000'000;
 // The simulator reads what the program wrote a little later than it was written, and a busy
 // machine may delay one read more than the next: its view of a pause gets this tolerance.
 constexpr qint64 LineToleranceUs = 2000;
+constexpr int DeadlineMs = 20000;
 
 // The instrument's boot loader on a pseudo-terminal and the program's transfer on the other end,
 // with the waits for the user and the erase shortened. The reply windows keep their length.
@@ -63,6 +64,11 @@ struct LoaderLine {
     FlashTransfer::Outcome run(const QList<QByteArray>& records, int powerOnAfterMs = 60)
     {
         simulator.powerOnBootLoader(powerOnAfterMs);
+        // A transfer that waits for ever fails the test instead of hanging it.
+        QTimer deadline;
+        deadline.setSingleShot(true);
+        QObject::connect(&deadline, &QTimer::timeout, transfer.get(), &FlashTransfer::abandon);
+        deadline.start(DeadlineMs);
         return transfer->run(records);
     }
 
@@ -261,6 +267,21 @@ private slots:
         QCOMPARE(line.loaderRecords().size(), 2);
         QCOMPARE(line.linkStates.last(), FlashTransfer::Error);
         QVERIFY(!line.context->transceiver.isPortLent());
+    }
+
+    void lentPortIsLeftToTheBorrower()
+    {
+        LoaderLine line;
+        QVERIFY(line.start());
+        Transceiver& link = line.context->transceiver;
+        QVERIFY(link.lendPort());
+        QVERIFY(!link.lendPort());
+        line.simulator.sendUnprompted("x2");
+        QTRY_COMPARE_WITH_TIMEOUT(line.port->bytesAvailable(), 2, 2000);
+        QVERIFY(!link.sendTelegram("TB", 0, 0));
+        link.returnPort();
+        QCOMPARE(line.port->bytesAvailable(), 0);
+        QVERIFY(link.sendTelegram("TB", 0, 0));
     }
 
     void closedPortFailsAtOnce()

@@ -53,6 +53,11 @@ struct WizardOnLine : SimulatedInstrument {
     {
         if (powerOnAfterMs >= 0)
             simulator.powerOnBootLoader(powerOnAfterMs);
+        // A transfer that waits for ever fails the test instead of hanging it.
+        QTimer deadline;
+        deadline.setSingleShot(true);
+        QObject::connect(&deadline, &QTimer::timeout, &wizard->transfer(), &FlashTransfer::abandon);
+        deadline.start(20000);
         button("But_Empfangsmodus")->click();
     }
     int recordsReceived() { return int(simulator.bootLoader().records().size()); }
