@@ -1,8 +1,10 @@
+#include "common/twips.h"
 #include "firmware/firmware_image.h"
 #include "firmware/flash_wizard.h"
 #include "firmware/serial_number_dialog.h"
 #include "hex_records.h"
 #include "modal_driver.h"
+#include "platform/screen_dpi.h"
 #include "simulated_instrument.h"
 
 #include <QLabel>
@@ -30,6 +32,7 @@ struct WizardOnLine : SimulatedInstrument {
         context->state.language = language;
         context->state.firmwareVersion = firmware;
         context->state.manualFlash = manual;
+        context->state.mainOriginTwips = QPoint(1440, 2880);
         wizard = std::make_unique<FlashWizard>(*context);
         wizard->setImageFolders({images.path()});
         FlashTransfer::Timing timing;
@@ -131,6 +134,9 @@ private slots:
         QVERIFY(font.bold());
         QCOMPARE(font.pointSize(), 10);
         QCOMPARE(line.wizard->imageFileName(), QStringLiteral("MOD04.duz"));
+        // 300 twips right of and below the main window.
+        const double dpi = screenDotsPerInch(line.wizard.get());
+        QCOMPARE(line.wizard->pos(), QPoint(twipsToPixels(1740, dpi), twipsToPixels(3180, dpi)));
     }
 
     void updateEndsWithDoneAndTheSuccessMessage()
