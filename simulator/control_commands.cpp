@@ -63,6 +63,18 @@ QString garbageText(Garbage garbage)
     return QStringLiteral("off");
 }
 
+QString loaderStageText(BootLoader::Stage stage)
+{
+    switch (stage) {
+    case BootLoader::Stage::Announcing: return QStringLiteral("announcing");
+    case BootLoader::Stage::Unlocking: return QStringLiteral("unlocking");
+    case BootLoader::Stage::Erasing: return QStringLiteral("erasing");
+    case BootLoader::Stage::Receiving: return QStringLiteral("receiving");
+    case BootLoader::Stage::Off: break;
+    }
+    return QStringLiteral("off");
+}
+
 QString statusText(Simulator& simulator)
 {
     Instrument& instrument = simulator.instrument();
@@ -97,7 +109,15 @@ QString statusText(Simulator& simulator)
                .arg(faults.dropCharacterAt)
                .arg(faults.corruptCharacterAt)
                .arg(onOff(faults.splitAnswers), garbageText(faults.garbage))
-               .arg(faults.hangUpAfter);
+               .arg(faults.hangUpAfter)
+        << QStringLiteral("boot loader %1, erase %2 ms, %3 records; faults: loader-error %4, "
+                          "no-ready %5, loader-unplug %6")
+               .arg(loaderStageText(simulator.bootLoaderStage()))
+               .arg(simulator.bootLoader().eraseMs())
+               .arg(simulator.bootLoader().records().size())
+               .arg(simulator.bootLoader().faults().errorOnRecord)
+               .arg(onOff(simulator.bootLoader().faults().noReadyAnswer))
+               .arg(simulator.bootLoader().faults().unplugAfterRecord);
     return lines.join(QLatin1Char('\n'));
 }
 
@@ -174,8 +194,16 @@ CommandResult faultCommand(Simulator& simulator, const Arguments& args)
             return failure(QStringLiteral("expected on, separate or off"));
         return done();
     }
+    LoaderFaults& loaderFaults = simulator.bootLoader().faults();
+    if (name == QLatin1String("no-ready"))
+        return applySwitch(args, 3, [&](bool on) { loaderFaults.noReadyAnswer = on; });
+    if (name == QLatin1String("loader-error"))
+        return setPosition(loaderFaults.errorOnRecord, args);
+    if (name == QLatin1String("loader-unplug"))
+        return setPosition(loaderFaults.unplugAfterRecord, args);
     if (name == QLatin1String("clear")) {
         faults = Faults();
+        loaderFaults = LoaderFaults();
         return done();
     }
     return failure(QStringLiteral("unknown fault %1").arg(name));
@@ -232,6 +260,8 @@ constexpr NumberSetting NumberSettings[] = {
     {"alpha", 0, 65535, [](Simulator& s, int n) { s.instrument().setAlpha(quint16(n)); }},
     {"temperature", -32768, 32767, [](Simulator& s, int n) { s.instrument().setTemperature(n); }},
     {"latency", 0, 60000, [](Simulator& s, int n) { s.setLatencyMs(n); }},
+    {"loader-after", 0, 600000, [](Simulator& s, int n) { s.powerOnBootLoader(n); }},
+    {"erase-ms", 0, 600000, [](Simulator& s, int n) { s.bootLoader().setEraseMs(n); }},
 };
 
 // Commands that take on or off.
@@ -243,6 +273,30 @@ constexpr SwitchSetting SwitchSettings[] = {
     {"paced", [](Simulator& s, bool on) { s.setPaced(on); }},
     {"clamp-reversed", [](Simulator& s, bool on) { s.instrument().setClampReversed(on); }},
 };
+
+CommandResult loaderCommand(Simulator& simulator, const Arguments& args)
+{
+    return applySwitch(args, 2, [&](bool on) {
+        if (on)
+            simulator.powerOnBootLoader();
+        else
+            simulator.leaveBootLoader();
+    });
+}
+
+// The records the loader took, one a line: text, pause before it and longest pause inside (ms).
+QString loaderRecordsText(Simulator& simulator)
+{
+    QStringList lines;
+    for (const ReceivedRecord& record : simulator.bootLoader().records())
+        lines << QStringLiteral("%1 %2 before=%3 inside=%4")
+                     .arg(QString::fromLatin1(record.text),
+                          record.checksumOk ? QStringLiteral("ok") : QStringLiteral("bad"))
+                     .arg(record.pauseBeforeUs / 1000.0, 0, 'f', 1)
+                     .arg(record.longestPauseInsideUs / 1000.0, 0, 'f', 1);
+    lines << QStringLiteral("%1 records").arg(simulator.bootLoader().records().size());
+    return lines.join(QLatin1Char('\n'));
+}
 
 CommandResult lineCommand(Simulator& simulator, const QString& verb)
 {
@@ -274,6 +328,13 @@ QString commandHelp()
         "fault drop|corrupt|hangup N|off\n"
         "fault error-lines N\n"
         "fault clear             all faults off\n"
+        "loader on|off           power on into the boot loader / back to the firmware\n"
+        "loader-after MS         power on into the boot loader MS from now\n"
+        "erase-ms MS             how long the boot loader erases the flash\n"
+        "loader-records          the records the boot loader took, with their pauses\n"
+        "fault loader-error N|off  answer \"$\" to record N (from 1)\n"
+        "fault loader-unplug N|off pull the plug after record N\n"
+        "fault no-ready on|off   answer the unlock code without ':'\n"
         "unplug | replug         pull the plug / plug in again\n"
         "status | help | quit");
 }
@@ -298,6 +359,10 @@ CommandResult runCommand(Simulator& simulator, const QString& line)
         return wordCommand(simulator, args);
     if (verb == QLatin1String("fault"))
         return faultCommand(simulator, args);
+    if (verb == QLatin1String("loader"))
+        return loaderCommand(simulator, args);
+    if (verb == QLatin1String("loader-records"))
+        return done(loaderRecordsText(simulator));
     if (verb == QLatin1String("unplug") || verb == QLatin1String("replug"))
         return lineCommand(simulator, verb);
     for (const SwitchSetting& setting : SwitchSettings)

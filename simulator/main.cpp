@@ -27,6 +27,8 @@ constexpr CommandOption CommandOptions[] = {
     {"firmware", "firmware", "Firmware number (412 = 4.12); default 552, a current one.", "n"},
     {"model", "model", "Instrument model: 200 or 600 (A).", "amps"},
     {"latency", "latency", "Delay before each answer starts.", "ms"},
+    {"loader-after", "loader-after", "Power on into the boot loader this long after start.", "ms"},
+    {"erase-ms", "erase-ms", "How long the boot loader erases the flash.", "ms"},
 };
 
 constexpr int DefaultFirmware = 552;

@@ -16,6 +16,7 @@ constexpr int ReadPauseMs = 200;
 // A hang-up mid-answer waits until the program has read what came before, at most this long.
 constexpr int DrainCheckMs = 5;
 constexpr int DrainLimitMs = 1000;
+constexpr int AnnounceIntervalMs = 100;
 
 } // namespace
 
@@ -29,6 +30,16 @@ Simulator::Simulator(QObject* parent) : QObject(parent), writer_(this)
     drainCheck_.setInterval(DrainCheckMs);
     connect(&drainCheck_, &QTimer::timeout, this, &Simulator::hangUpOnceRead);
     connect(&writer_, &LineWriter::written, this, &Simulator::written);
+    loaderClock_.start();
+    announce_.setInterval(AnnounceIntervalMs);
+    connect(&announce_, &QTimer::timeout, this, [this] {
+        if (bootLoaderStage() == BootLoader::Stage::Announcing)
+            writer_.send(Delivery{{Piece{BootLoader::Announcement, 0}}, false});
+        else
+            announce_.stop();
+    });
+    powerOnDelay_.setSingleShot(true);
+    connect(&powerOnDelay_, &QTimer::timeout, this, [this] { powerOnBootLoader(0); });
     connect(&writer_, &LineWriter::hangUpDue, this, [this] {
         drainClock_.start();
         drainCheck_.start();
@@ -123,7 +134,9 @@ void Simulator::readLine()
 {
     char buffer[512];
     const ssize_t n = ::read(line_.fd(), buffer, sizeof buffer);
-    if (n > 0) {
+    if (n > 0 && loader_.isOn()) {
+        feedBootLoader(QByteArrayView(buffer, n));
+    } else if (n > 0) {
         for (const QByteArray& request : framer_.feed(QByteArrayView(buffer, n)))
             if (line_.isOpen()) // a listener may have unplugged the line meanwhile
                 answer(request);
@@ -157,6 +170,35 @@ void Simulator::hangUpOnceRead()
     if (line_.unreadByProgram() > 0 && drainClock_.elapsed() < DrainLimitMs)
         return;
     unplug();
+}
+
+void Simulator::powerOnBootLoader(int delayMs)
+{
+    if (delayMs > 0) {
+        powerOnDelay_.start(delayMs);
+        return;
+    }
+    powerOnDelay_.stop();
+    loader_.powerOn(loaderClock_.nsecsElapsed() / 1000);
+    writer_.send(Delivery{{Piece{BootLoader::Announcement, 0}}, false});
+    announce_.start();
+}
+
+void Simulator::leaveBootLoader()
+{
+    powerOnDelay_.stop();
+    announce_.stop();
+    loader_.powerOff();
+    framer_.reset();
+}
+
+void Simulator::feedBootLoader(QByteArrayView bytes)
+{
+    const BootLoader::Response response = loader_.feed(bytes, loaderClock_.nsecsElapsed() / 1000);
+    if (!response.reply.isEmpty())
+        writer_.send(Delivery{{Piece{response.reply, 0}}, false});
+    if (response.unplug)
+        unplug();
 }
 
 void Simulator::sendUnprompted(const QByteArray& bytes)

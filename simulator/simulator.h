@@ -1,5 +1,6 @@
 #pragma once
 
+#include "boot_loader.h"
 #include "faults.h"
 #include "instrument.h"
 #include "line_endpoint.h"
@@ -52,6 +53,19 @@ public:
     // power-on).
     void sendUnprompted(const QByteArray& bytes);
 
+    // The boot loader: a simulated power-on starts it (now or after delayMs); it then has the line
+    // until leaveBootLoader() switches back to the instrument's firmware.
+    void powerOnBootLoader(int delayMs = 0);
+    void leaveBootLoader();
+    bool isInBootLoader() const { return loader_.isOn(); }
+    BootLoader& bootLoader() { return loader_; }
+    BootLoader::Stage bootLoaderStage() const
+    {
+        return loader_.stage(loaderClock_.nsecsElapsed() / 1000);
+    }
+    // How often the loader announces itself until it is answered.
+    void setAnnounceIntervalMs(int ms) { announce_.setInterval(ms); }
+
     // Closes the line as a pulled plug would: the program's port sees a hang-up. The symbolic
     // link stays so that start() with the same link can plug in again.
     void unplug();
@@ -70,6 +84,7 @@ private:
     void pauseReading();
     void answer(const QByteArray& request);
     void hangUpOnceRead();
+    void feedBootLoader(QByteArrayView bytes);
     void removeLink();
 
     Instrument instrument_;
@@ -82,6 +97,10 @@ private:
     QTimer drainCheck_;
     QElapsedTimer drainClock_;
     QList<QByteArray> requests_;
+    BootLoader loader_;
+    QElapsedTimer loaderClock_;
+    QTimer announce_;
+    QTimer powerOnDelay_;
     QString linkPath_;
     QString error_;
     bool usesDevice_ = false;

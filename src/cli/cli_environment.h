@@ -9,6 +9,9 @@
 // What the caller of zadud-cli's entry decides beyond the command line: where the settings live
 // and, for tests, shorter link time-outs and measurement intervals.
 struct CliEnvironment {
+    // A settings file of its own (tests), with the product's timing.
+    CliEnvironment(QString settings = {}) : settingsFile(std::move(settings)) {}
+
     QString settingsFile; // empty: the program's own settings store
     std::optional<Transceiver::Timing> linkTiming;
     double timerScale = 1.0;

@@ -3,7 +3,8 @@
 const QList<Command>& commandTable()
 {
     static const QList<Command> table = instrumentCommands() + measureCommands() +
-                                        profileCommands() + printCommands() + portCommands();
+                                        profileCommands() + printCommands() +
+                                        firmwareCommands() + portCommands();
     return table;
 }
 

@@ -33,3 +33,4 @@ QList<Command> measureCommands();
 QList<Command> profileCommands();
 QList<Command> portCommands();
 QList<Command> printCommands();
+QList<Command> firmwareCommands();

@@ -1,5 +1,7 @@
 #include "firmware/image_names.h"
 
+#include "common/display_format.h"
+
 QString firmwareImageFor(int firmwareVersion)
 {
     if (firmwareVersion >= 500)
@@ -7,4 +9,10 @@ QString firmwareImageFor(int firmwareVersion)
     if (firmwareVersion >= 400)
         return QStringLiteral("MOD04.duz");
     return QStringLiteral("MOD02.duz");
+}
+
+QString announcedVersionFor(int firmwareVersion)
+{
+    const double version = firmwareVersion >= 500 ? 5.50 : firmwareVersion >= 400 ? 4.40 : 3.40;
+    return formatPattern(version, u"#.#0");
 }

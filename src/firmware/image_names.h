@@ -2,6 +2,10 @@
 
 #include <QString>
 
-// The firmware image that fits an instrument's firmware number: 3xx -> "MOD02.duz",
-// 4xx -> "MOD04.duz", 5xx -> "MOD06.duz". The images lie in the program's folder.
+// The firmware image that fits an instrument's firmware number: up to 399 -> "MOD02.duz",
+// 400..499 -> "MOD04.duz", 500 and above -> "MOD06.duz".
 QString firmwareImageFor(int firmwareVersion);
+
+// The version that image holds, as the wizard announces it: "3.40", "4.40" or "5.50" (with the
+// user's decimal separator).
+QString announcedVersionFor(int firmwareVersion);

@@ -33,7 +33,7 @@ bool Transceiver::sendTelegram(QByteArrayView code, qint32 value, qint32 demoVal
         receivedValue_ = demoValue;
         return true;
     }
-    if (exchanging_)
+    if (exchanging_ || portLent_)
         return false;
     exchanging_ = true;
 
@@ -105,8 +105,27 @@ bool Transceiver::receiveAnswer(QByteArrayView code, int timeoutMs)
     return collector_.isComplete();
 }
 
+bool Transceiver::lendPort()
+{
+    if (exchanging_ || portLent_)
+        return false;
+    portLent_ = true;
+    return true;
+}
+
+void Transceiver::returnPort()
+{
+    if (!portLent_)
+        return;
+    portLent_ = false;
+    port_.readAll();
+}
+
 void Transceiver::onReadyRead()
 {
+    // A borrower of the port reads for itself.
+    if (portLent_)
+        return;
     // Read even between exchanges: what arrives then is no answer and is dropped here, so the
     // capped read buffer never fills up and stops the port from reading.
     const QByteArray chunk = port_.readAll();

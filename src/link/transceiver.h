@@ -48,6 +48,13 @@ public:
     bool failureWasTold() const { return failureTold_; }
     bool isExchanging() const { return exchanging_; }
 
+    // Hands the port to code that talks to it directly (the firmware transfer): meanwhile this
+    // link neither reads from it nor starts an exchange. False while an exchange runs.
+    bool lendPort();
+    // Takes the port back; what the borrower left unread is dropped.
+    void returnPort();
+    bool isPortLent() const { return portLent_; }
+
     ProgramState& state() { return state_; }
     SerialPort& port() { return port_; }
     void setTiming(Timing timing) { timing_ = timing; }
@@ -73,4 +80,5 @@ private:
     bool exchanging_ = false;
     bool failureTold_ = false;
     bool receiving_ = false;
+    bool portLent_ = false;
 };

@@ -4,7 +4,8 @@
 #include "context/app_context.h"
 #include "context/port_search.h"
 #include "context/startup.h"
-#include "firmware/flash_window.h"
+#include "firmware/flash_wizard.h"
+#include "firmware/serial_number_dialog.h"
 #include "link/link_test.h"
 #include "platform/prompter.h"
 #include "platform/screen_dpi.h"
@@ -202,9 +203,8 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event)
 
 void MainWindow::showOptions()
 {
-    // The serial number entry of the firmware update is connected here by its window's owner;
-    // until then the firmware button only applies the choice.
-    const auto openSerialNumberEntry = [] {};
+    // The firmware button leads on to the serial number entry and from there to the wizard.
+    const auto openSerialNumberEntry = [this] { runSerialNumberEntry(context_, this); };
     OptionsDialog dialog(context_, *this, openSerialNumberEntry, PortSurvey(), this);
     dialog.exec();
 }
@@ -249,7 +249,7 @@ void MainWindow::runRemoteControl()
         endTest();
         context_.state.manualFlash = false;
         context_.state.firmwareVersion = outcome.firmwareVersion;
-        FlashWindow flash(context_, this);
+        FlashWizard flash(context_, this);
         flash.exec();
         break;
     }

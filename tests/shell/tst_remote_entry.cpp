@@ -1,3 +1,4 @@
+#include "firmware/flash_wizard.h"
 #include "modal_driver.h"
 #include "remote/remote_window.h"
 #include "shell/main_window.h"
@@ -119,14 +120,19 @@ private slots:
         QVERIFY(app.launch());
         app.simulator.faults().tcSilent = true;
         QString message;
+        QString image;
         ModalDriver driver("Frm_Flash", [&](QWidget* flash) {
-            message = flash->findChild<QLabel*>("Lbl_FirmwareMessage")->text();
+            message = flash->findChild<QLabel*>(QString::fromUtf8("Lbl_Erklärung"))->text();
+            image = static_cast<FlashWizard*>(flash)->imageFileName();
             return true;
         });
         app.remoteEntry()->trigger();
         QVERIFY(driver.seen);
         QCOMPARE(app.context->state.firmwareVersion, 300);
-        QVERIFY2(message.contains("3.00") && message.contains("MOD02.duz"), qPrintable(message));
+        QVERIFY2(message.startsWith(QString::fromUtf8("Die im Gerät installierte Firmware ist "
+                                                      "nicht auf dem aktuellen Stand")),
+                 qPrintable(message));
+        QCOMPARE(image, QStringLiteral("MOD02.duz"));
     }
 };
 

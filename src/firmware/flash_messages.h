@@ -1,0 +1,33 @@
+#pragma once
+
+#include "firmware/firmware_image.h"
+
+#include <QString>
+#include <QStringList>
+
+// The messages of the firmware transfer in the user's language (English for languages without
+// texts of their own, so a box is never blank).
+struct FlashMessages {
+    QString success;
+    QString successTitle;
+    QString failure;
+    QString failureTitle;
+    QString path;
+    QString pathTitle;
+    QString damagedTitle;
+    QString stopQuestion; // closing while the loader erases or takes records
+    QString chooseImage;  // file chooser title, %1 = file name
+    QString lookedIn;     // before the folders searched
+    QString nothingSent;
+
+    static FlashMessages forLanguage(int language);
+
+    // The message for an image that cannot be sent, naming the file (and the line of a damaged
+    // one).
+    QString imageProblem(const firmware::FirmwareImage& image) const;
+    // The path message with the folders that were searched for fileName.
+    QString notFound(const QString& fileName, const QStringList& folders) const;
+
+private:
+    int language_ = 2;
+};

@@ -1,0 +1,63 @@
+#pragma once
+
+#include "firmware/flash_messages.h"
+#include "firmware/flash_transfer.h"
+
+#include <QDialog>
+#include <QStringList>
+
+class AppContext;
+class QFrame;
+class QLabel;
+class QPushButton;
+
+// Frm_Flash: guides the user through replacing the instrument's firmware and runs the transfer.
+// Opened by the link test (the firmware is not current) or after the serial number entry (a
+// recovery update, which announces the version about to be written).
+//
+// While a transfer runs the window cannot go away under it: before the loader was told to erase,
+// closing abandons the wait; afterwards it asks first, because stopping then leaves the
+// instrument without firmware.
+class FlashWizard : public QDialog {
+    Q_OBJECT
+public:
+    explicit FlashWizard(AppContext& context, QWidget* parent = nullptr);
+
+    // The image for the firmware number the wizard was opened with, e.g. "MOD02.duz".
+    QString imageFileName() const { return imageFileName_; }
+    // Where the image is looked for, first match wins; tests may point it elsewhere.
+    void setImageFolders(const QStringList& folders) { imageFolders_ = folders; }
+    QStringList imageFolders() const { return imageFolders_; }
+    FlashTransfer& transfer() { return transfer_; }
+
+    // Runs the whole update: finds and checks the image, then the transfer (But_Empfangsmodus).
+    void runFlashTransfer();
+
+public slots:
+    void reject() override;
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void buildControls();
+    void setTexts();
+    QString findOrChooseImage();
+    bool mayClose();
+    void showIndicator(bool lit);
+
+    AppContext& context_;
+    const int language_;
+    const FlashMessages messages_;
+    FlashTransfer transfer_;
+    QString imageFileName_;
+    QStringList imageFolders_;
+    bool closeRequested_ = false;
+
+    QLabel* explanationLabel_ = nullptr;
+    QLabel* stepLabels_[4] = {};
+    QLabel* linkLabel_ = nullptr;
+    QFrame* linkIndicator_ = nullptr;
+    QPushButton* receiveButton_ = nullptr;
+    QPushButton* exitButton_ = nullptr;
+};
