@@ -2,7 +2,8 @@
 
 const QList<Command>& commandTable()
 {
-    static const QList<Command> table = instrumentCommands() + measureCommands() + profileCommands();
+    static const QList<Command> table = instrumentCommands() + measureCommands() + memoryCommands() +
+                                         profileCommands();
     return table;
 }
 
@@ -34,6 +35,6 @@ QString usageText()
     text += QStringLiteral(
         "\n"
         "Exit status: 0 success, 2 bad usage, 3 the instrument does not answer, 4 a file cannot\n"
-        "be read or written, 5 a failed firmware transfer.\n");
+        "be read or written, 5 a failed firmware transfer, 130 stopped by Ctrl+C.\n");
     return text;
 }

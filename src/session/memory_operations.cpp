@@ -2,6 +2,7 @@
 
 #include "link/instrument_memory.h"
 #include "link/instrument_words.h"
+#include "link/telegram.h"
 #include "link/transceiver.h"
 #include "measurement/measurement_record.h"
 #include "measurement/simulated_record_decoder.h"
@@ -10,7 +11,6 @@
 #include "session/session_messages.h"
 
 namespace {
-constexpr qint32 WritePhaseKey = 0x7565;
 constexpr int SimulatedTextsPerRecord = 8;
 } // namespace
 
@@ -60,17 +60,27 @@ bool MemoryOperations::eraseSlot(int slot, bool demo)
             settings_.save(section, QString::number(key), QStringLiteral("0"));
         return true;
     }
+    // A memory write ("T0" address, "T1" value) without its mirror entry: erase() mirrors the
+    // slots it attempted all at once.
     for (int index = 0; index < 4; ++index)
-        if (!memory_.writeEepromWord(word::recordSlot(slot, index), 0))
+        if (!link_.sendTelegram("T0", word::recordSlot(slot, index), 0) ||
+            !link_.sendTelegram("T1", 0, 0))
             return false;
     return true;
+}
+
+void MemoryOperations::mirrorErasedSlots(int slotCount)
+{
+    for (int slot = 0; slot < slotCount; ++slot)
+        for (int index = 0; index < 4; ++index)
+            memory_.setMirrorWord(word::recordSlot(slot, index), 0);
 }
 
 MemoryOperations::End MemoryOperations::erase(bool demo)
 {
     begin();
     erasing_ = true;
-    if (!link_.sendTelegram("T8", WritePhaseKey, 0)) {
+    if (!link_.sendTelegram("T8", telegram::WritePhaseKey, 0)) {
         // The instrument may have taken "T8" and only its answer got lost: close the phase.
         failedAt_ = WritePhaseRefused;
         link_.sendTelegram("T7", 0, 0);
@@ -89,6 +99,11 @@ MemoryOperations::End MemoryOperations::erase(bool demo)
         if (stopRequested_)
             break;
     }
+    // The mirror keeps every word attempted, like any memory write. Written in one go, because
+    // the settings store rewrites its file after every event-loop pass that changed it, and 400
+    // rewrites take longer than the line.
+    if (!demo)
+        mirrorErasedSlots(failed ? cleared + 1 : cleared);
     // The record count is reset only when every slot is cleared: a partial erase must not make
     // the instrument file its next measurement over slots that still hold older ones.
     if (cleared == word::RecordSlotCount && !memory_.writeEepromWord(word::RecordCount, 0)) {

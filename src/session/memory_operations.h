@@ -60,6 +60,7 @@ signals:
 
 private:
     bool eraseSlot(int slot, bool demo);
+    void mirrorErasedSlots(int slotCount);
     void begin();
 
     Transceiver& link_;
