@@ -2,7 +2,7 @@
 #include "link/instrument_words.h"
 #include "link/telegram.h"
 #include "platform/settings_store.h"
-#include "simulator.h"
+#include "memory_slots.h"
 
 #include <QDir>
 #include <QFile>
@@ -13,7 +13,6 @@
 
 namespace {
 
-constexpr std::array<quint16, 4> StoredWords{0x1A2E, 0x3201, 0x3B53, 0x2500}; // 1.675 mOhm
 const QString StoredRow = QStringLiteral(";09.09.10;13:39;1.675;mOhm;;100;;;;;;;;;;;x690042;");
 
 QByteArray contentOf(const QString& path)
@@ -67,34 +66,12 @@ struct MemoryCli {
                 points.append(QString::fromLatin1(lines[i].left(14)).trimmed());
         return points;
     }
-    void store(int slot)
-    {
-        for (int index = 0; index < 4; ++index)
-            simulator.instrument().setWord(word::recordSlot(slot, index), StoredWords[index]);
-    }
-    void fillAll()
-    {
-        for (int slot = 0; slot < 100; ++slot)
-            store(slot);
-        simulator.instrument().setWord(word::RecordCount, 43);
-    }
-    bool slotIsClear(int slot)
-    {
-        for (int index = 0; index < 4; ++index)
-            if (simulator.instrument().word(word::recordSlot(slot, index)) != 0)
-                return false;
-        return true;
-    }
+    void store(int slot) { memory_slots::store(simulator.instrument(), slot); }
+    void fillAll() { memory_slots::fillAll(simulator.instrument()); }
+    bool slotIsClear(int slot) { return memory_slots::isClear(simulator.instrument(), slot); }
     void onSlotRequest(int slot, std::function<void()> action)
     {
-        const QByteArray trigger = telegram::frame("T0", word::recordSlot(slot));
-        QObject::connect(&simulator, &sim::Simulator::requestReceived, &simulator,
-                         [trigger, action, done = false](const QByteArray& received) mutable {
-                             if (done || received != trigger)
-                                 return;
-                             done = true;
-                             action();
-                         });
+        memory_slots::onSlotRequest(simulator, slot, std::move(action));
     }
     QByteArray lastRequest() const { return simulator.requests().value(simulator.requests().size() - 1); }
 };

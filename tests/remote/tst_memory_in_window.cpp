@@ -1,4 +1,5 @@
 #include "dialog_helpers.h"
+#include "memory_slots.h"
 #include "profile/drive_roots.h"
 #include "profile/previous_location.h"
 #include "remote_window_fixture.h"
@@ -17,8 +18,6 @@
 #include <QTemporaryDir>
 
 namespace {
-
-constexpr std::array<quint16, 4> StoredWords{0x1A2E, 0x3201, 0x3B53, 0x2500}; // 1.675 mOhm
 
 // The remote window on the simulator with a profile open in its lists.
 struct MemoryWindow : RemoteWindowFixture {
@@ -42,24 +41,9 @@ struct MemoryWindow : RemoteWindowFixture {
         }
         return true;
     }
-    void store(int slot)
-    {
-        for (int index = 0; index < 4; ++index)
-            instrument().setWord(word::recordSlot(slot, index), StoredWords[index]);
-    }
-    void fillAll()
-    {
-        for (int slot = 0; slot < 100; ++slot)
-            store(slot);
-        instrument().setWord(word::RecordCount, 43);
-    }
-    bool slotIsClear(int slot)
-    {
-        for (int index = 0; index < 4; ++index)
-            if (instrument().word(word::recordSlot(slot, index)) != 0)
-                return false;
-        return true;
-    }
+    void store(int slot) { memory_slots::store(instrument(), slot); }
+    void fillAll() { memory_slots::fillAll(instrument()); }
+    bool slotIsClear(int slot) { return memory_slots::isClear(instrument(), slot); }
     // A new profile "Q12" through the profile dialogs, in a temporary location; its base path.
     QString createProfile(const QTemporaryDir& location)
     {
@@ -89,17 +73,9 @@ struct MemoryWindow : RemoteWindowFixture {
             points.append(row[RecordField::MeasPnt]);
         return points;
     }
-    // Runs action when the program asks for the first word of slot.
     void onSlotRequest(int slot, std::function<void()> action)
     {
-        const QByteArray trigger = telegram::frame("T0", word::recordSlot(slot));
-        QObject::connect(&simulator, &sim::Simulator::requestReceived, &simulator,
-                         [trigger, action, done = false](const QByteArray& received) mutable {
-                             if (done || received != trigger)
-                                 return;
-                             done = true;
-                             action();
-                         });
+        memory_slots::onSlotRequest(simulator, slot, std::move(action));
     }
     QWidget* eraseWindow()
     {

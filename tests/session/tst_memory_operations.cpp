@@ -2,6 +2,7 @@
 #include "link/telegram.h"
 #include "profile/profile_lists.h"
 #include "session/remote_session.h"
+#include "memory_slots.h"
 #include "simulated_instrument.h"
 
 #include <QSignalSpy>
@@ -10,8 +11,6 @@
 
 namespace {
 
-// A stored measurement: 09.09.10 13:39, 1.675 mOhm at 100 A.
-constexpr std::array<quint16, 4> StoredWords{0x1A2E, 0x3201, 0x3B53, 0x2500};
 constexpr quint16 SerialNumber = 42;
 
 QByteArray request(const char* code, int value)
@@ -45,11 +44,7 @@ struct MemoryFixture : SimulatedInstrument {
         return true;
     }
 
-    void store(int slot)
-    {
-        for (int index = 0; index < 4; ++index)
-            instrument().setWord(word::recordSlot(slot, index), StoredWords[index]);
-    }
+    void store(int slot) { memory_slots::store(instrument(), slot); }
     QStringList measuringPoints() const
     {
         QStringList points;
@@ -57,24 +52,10 @@ struct MemoryFixture : SimulatedInstrument {
             points.append(row[RecordField::MeasPnt]);
         return points;
     }
-    bool slotIsClear(int slot)
-    {
-        for (int index = 0; index < 4; ++index)
-            if (instrument().word(word::recordSlot(slot, index)) != 0)
-                return false;
-        return true;
-    }
-    // Runs action when the program asks for the first word of slot (its "T0").
+    bool slotIsClear(int slot) { return memory_slots::isClear(instrument(), slot); }
     void onSlotRequest(int slot, std::function<void()> action)
     {
-        const QByteArray trigger = request("T0", word::recordSlot(slot));
-        QObject::connect(&simulator, &sim::Simulator::requestReceived, &simulator,
-                         [trigger, action, done = false](const QByteArray& received) mutable {
-                             if (done || received != trigger)
-                                 return;
-                             done = true;
-                             action();
-                         });
+        memory_slots::onSlotRequest(simulator, slot, std::move(action));
     }
     qsizetype sentSince(const QByteArray& telegram) const
     {
@@ -261,9 +242,7 @@ private slots:
     {
         MemoryFixture fixture;
         QVERIFY(fixture.open());
-        for (int slot = 0; slot < 100; ++slot)
-            fixture.store(slot);
-        fixture.instrument().setWord(word::RecordCount, 43);
+        memory_slots::fillAll(fixture.instrument());
         fixture.onSlotRequest(20, [&] { fixture.session->requestStop(); });
 
         QCOMPARE(fixture.session->eraseInstrumentMemory(), RemoteSession::Outcome::Cancelled);
@@ -294,9 +273,7 @@ private slots:
         QFETCH(QString, told);
         MemoryFixture fixture;
         QVERIFY(fixture.open());
-        for (int slot = 0; slot < 100; ++slot)
-            fixture.store(slot);
-        fixture.instrument().setWord(word::RecordCount, 43);
+        memory_slots::fillAll(fixture.instrument());
         if (atSlot < 0)
             fixture.simulator.faults().silent = true;
         else
