@@ -119,13 +119,13 @@ void report(QTextStream& out, const QString& title, const CommandRun& run, LineC
     const double lineMs = line.lineMs();
     const double ratio = run.wallMs / lineMs;
     const double share = 100.0 * run.cpuMs / run.wallMs;
-    out << title << " (" << line.requests() << " requests, exit " << run.exitCode << "): "
-        << fixed(run.wallMs / 1000.0, 2) << " s, line time " << fixed(lineMs / 1000.0, 2)
+    out << title << " (" << line.requests() << " requests, exit " << run.exitCode
+        << "): " << fixed(run.wallMs / 1000.0, 2) << " s, line time " << fixed(lineMs / 1000.0, 2)
         << " s, ratio " << fixed(ratio, 3) << " (goal < " << fixed(RatioGoal, 2)
         << "): " << (ratio < RatioGoal ? "met" : "MISSED") << "\n"
-        << "  CPU " << fixed(run.cpuMs, 0) << " ms, " << fixed(share, 2) << " % of the wall time (goal < "
-        << fixed(CpuShareGoalPercent, 0) << " %): " << (share < CpuShareGoalPercent ? "met" : "MISSED")
-        << "\n";
+        << "  CPU " << fixed(run.cpuMs, 0) << " ms, " << fixed(share, 2)
+        << " % of the wall time (goal < " << fixed(CpuShareGoalPercent, 0)
+        << " %): " << (share < CpuShareGoalPercent ? "met" : "MISSED") << "\n";
     if (run.exitCode != 0)
         out << "  the command failed: " << run.errors.trimmed() << "\n";
     out << Qt::flush;
@@ -165,11 +165,10 @@ int main(int argc, char* argv[])
         << Qt::flush;
 
     // An empty profile to read into.
-    const CommandRun created = runCli(
-        {QStringLiteral("new-profile"), QStringLiteral("--folder"), home.path(),
-         QStringLiteral("--id"), QStringLiteral("Q1"), QStringLiteral("--date"),
-         QStringLiteral("2026-12-12")},
-        home.path());
+    const CommandRun created = runCli({QStringLiteral("new-profile"), QStringLiteral("--folder"),
+                                       home.path(), QStringLiteral("--id"), QStringLiteral("Q1"),
+                                       QStringLiteral("--date"), QStringLiteral("2026-12-12")},
+                                      home.path());
     const QString base = QString::fromLocal8Bit(created.output).trimmed();
     if (created.exitCode != 0 || base.isEmpty()) {
         out << "bench_memory: cannot create a profile: " << created.errors << "\n";

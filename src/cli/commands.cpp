@@ -2,8 +2,8 @@
 
 const QList<Command>& commandTable()
 {
-    static const QList<Command> table = instrumentCommands() + measureCommands() + memoryCommands() +
-                                         profileCommands();
+    static const QList<Command> table =
+        instrumentCommands() + measureCommands() + memoryCommands() + profileCommands();
     return table;
 }
 

@@ -16,7 +16,10 @@ const QString YesFlag = QStringLiteral("--yes");
 // "slot 43 of 100": how far an operation over the 100 slots has come.
 QString slotProgress(const QString& operation, int slotsDone)
 {
-    return QStringLiteral("%1: slot %2 of %3").arg(operation).arg(slotsDone).arg(word::RecordSlotCount);
+    return QStringLiteral("%1: slot %2 of %3")
+        .arg(operation)
+        .arg(slotsDone)
+        .arg(word::RecordSlotCount);
 }
 
 QString checkReadout(const CommandArguments& arguments)
@@ -75,8 +78,7 @@ int readMemory(CliSession& cli, const CommandArguments& arguments)
                                          "are kept")
                               .arg(read));
     if (outcome == RemoteSession::Outcome::Done || read > 0) {
-        const int saved =
-            profile_target::save(cli, basePath, remote.lists.commentLines(), rows);
+        const int saved = profile_target::save(cli, basePath, remote.lists.commentLines(), rows);
         if (saved != exit_code::Ok)
             status = saved;
     }
@@ -114,8 +116,7 @@ int eraseMemory(CliSession& cli, const CommandArguments&)
                         QStringLiteral("erase stopped by Ctrl+C after slot %1; the slots above "
                                        "and the record count are unchanged")
                             .arg(slotsErased - 1));
-    default:
-        return cli.fail(exit_code::NoAnswer, failureText(remote));
+    default: return cli.fail(exit_code::NoAnswer, failureText(remote));
     }
 }
 
@@ -123,6 +124,7 @@ int eraseMemory(CliSession& cli, const CommandArguments&)
 
 QList<Command> memoryCommands()
 {
+    // clang-format off
     return {
         {"readout", "readout --profile BASE",
          "Reads the measurements stored in the instrument into the profile like the instrument "
@@ -132,4 +134,5 @@ QList<Command> memoryCommands()
          "Erases every measurement stored in the instrument like the instrument menu.",
          0, 0, {}, {YesFlag}, true, eraseMemory, checkErase},
     };
+    // clang-format on
 }

@@ -44,8 +44,9 @@ int load(CliSession& cli, const QString& basePath, ProfileLists& lists)
     const profile_files::LoadResult profile =
         profile_files::loadProfileFiles(basePath, profile_files::OpenThreshold);
     if (profile.status != profile_files::LoadStatus::Loaded)
-        return cli.fail(exit_code::FileError, QStringLiteral("cannot read the profile %1 (%2)")
-                                                  .arg(basePath, basePath + profile.failedExtension));
+        return cli.fail(exit_code::FileError,
+                        QStringLiteral("cannot read the profile %1 (%2)")
+                            .arg(basePath, basePath + profile.failedExtension));
     if (const QString unwritable = unwritableFile(basePath); !unwritable.isEmpty())
         return cli.fail(exit_code::FileError,
                         QStringLiteral("cannot write the profile: %1").arg(unwritable));

@@ -45,8 +45,8 @@ EraseWindow::EraseWindow(RemoteSession& session, int language, QPoint mainOrigin
     progressBar_->setTextVisible(false);
     percentLabel_ = new QLabel(QStringLiteral("0%"), this);
     percentLabel_->setObjectName(QStringLiteral("Label2"));
-    percentLabel_->setMinimumWidth(percentLabel_->fontMetrics().horizontalAdvance(
-        QStringLiteral("100%")));
+    percentLabel_->setMinimumWidth(
+        percentLabel_->fontMetrics().horizontalAdvance(QStringLiteral("100%")));
     percentLabel_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     cancelButton_ = new QPushButton(text("&Abbrechen", "&Cancel"), this);
     cancelButton_->setObjectName(QStringLiteral("But_Cancel"));

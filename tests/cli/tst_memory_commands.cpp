@@ -1,8 +1,8 @@
 #include "cli/cli_main.h"
 #include "link/instrument_words.h"
 #include "link/telegram.h"
-#include "platform/settings_store.h"
 #include "memory_slots.h"
+#include "platform/settings_store.h"
 
 #include <QDir>
 #include <QFile>
@@ -73,7 +73,10 @@ struct MemoryCli {
     {
         memory_slots::onSlotRequest(simulator, slot, std::move(action));
     }
-    QByteArray lastRequest() const { return simulator.requests().value(simulator.requests().size() - 1); }
+    QByteArray lastRequest() const
+    {
+        return simulator.requests().value(simulator.requests().size() - 1);
+    }
 };
 
 } // namespace

@@ -86,7 +86,8 @@ struct MemoryWindow : RemoteWindowFixture {
 };
 
 const Prompter::Message EraseQuestion{
-    QString::fromUtf8("Achtung, alle im VO-ZAze gespeicherten Messwerte werden gelöscht! Fortfahren?"),
+    QString::fromUtf8(
+        "Achtung, alle im VO-ZAze gespeicherten Messwerte werden gelöscht! Fortfahren?"),
     QString::fromUtf8("Im VO-ZAze gespeicherte Messwerte löschen ..."), Prompter::Buttons::YesNo,
     Prompter::Icon::Exclamation};
 
@@ -118,8 +119,8 @@ private slots:
         QTest::addColumn<QList<int>>("stored");
         QTest::addColumn<QStringList>("points");
         QTest::addColumn<QString>("finalValue");
-        QTest::newRow("slots 3 and 10") << QList<int>{3, 10}
-                                        << QStringList{"Mpi:3 ", "Mpi:10 ", "Mp:1 "} << "----";
+        QTest::newRow("slots 3 and 10")
+            << QList<int>{3, 10} << QStringList{"Mpi:3 ", "Mpi:10 ", "Mp:1 "} << "----";
         QTest::newRow("slot 0") << QList<int>{0} << QStringList{"Mpi:0 ", "Mp:1 "} << "1.675";
     }
     void readoutCountsDownAndInsertsTheRows()
@@ -135,11 +136,10 @@ private slots:
         QString shownMeanwhile;
         f.onSlotRequest(50, [&] {
             shownMeanwhile = f.text("Txt_Messwert");
-            lockedMeanwhile = f.window->isBusy() &&
-                              !f.control<QPushButton>("But_Start")->isEnabled() &&
-                              !f.action("mnu_readeeprom")->isEnabled() &&
-                              !f.action("mnu_clear")->isEnabled() &&
-                              f.window->cursor().shape() == Qt::WaitCursor;
+            lockedMeanwhile =
+                f.window->isBusy() && !f.control<QPushButton>("But_Start")->isEnabled() &&
+                !f.action("mnu_readeeprom")->isEnabled() && !f.action("mnu_clear")->isEnabled() &&
+                f.window->cursor().shape() == Qt::WaitCursor;
             // A second readout asked for meanwhile is not started.
             f.action("mnu_readeeprom")->trigger();
         });
@@ -151,8 +151,8 @@ private slots:
         QCOMPARE(f.text("Txt_Messwert"), finalValue);
         QCOMPARE(f.text("Txt_Messstrom"), QStringLiteral("100"));
         QVERIFY(f.window->lists().dataChanged());
-        QCOMPARE(f.sent.count(QString::fromLatin1(
-                     telegram::frame("T0", word::recordSlot(99)).trimmed())),
+        QCOMPARE(f.sent.count(
+                     QString::fromLatin1(telegram::frame("T0", word::recordSlot(99)).trimmed())),
                  1);
         QVERIFY(f.control<QPushButton>("But_Start")->isEnabled());
         QVERIFY(f.action("mnu_readeeprom")->isEnabled());

@@ -1,8 +1,8 @@
 #include "link/instrument_words.h"
 #include "link/telegram.h"
+#include "memory_slots.h"
 #include "profile/profile_lists.h"
 #include "session/remote_session.h"
-#include "memory_slots.h"
 #include "simulated_instrument.h"
 
 #include <QSignalSpy>

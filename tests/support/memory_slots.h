@@ -45,14 +45,14 @@ inline QByteArray firstWordRequest(int slot)
 inline void onSlotRequest(sim::Simulator& simulator, int slot, std::function<void()> action)
 {
     const QByteArray trigger = firstWordRequest(slot);
-    QObject::connect(&simulator, &sim::Simulator::requestReceived, &simulator,
-                     [trigger, action = std::move(action), done = false](
-                         const QByteArray& received) mutable {
-                         if (done || received != trigger)
-                             return;
-                         done = true;
-                         action();
-                     });
+    QObject::connect(
+        &simulator, &sim::Simulator::requestReceived, &simulator,
+        [trigger, action = std::move(action), done = false](const QByteArray& received) mutable {
+            if (done || received != trigger)
+                return;
+            done = true;
+            action();
+        });
 }
 
 } // namespace memory_slots
