@@ -5,6 +5,7 @@
 #include "session/remote_session.h"
 #include "simulated_instrument.h"
 
+#include <QFile>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
@@ -26,7 +27,9 @@ struct MemoryFixture : SimulatedInstrument {
 
     bool open(bool demo = false, bool withProfile = true)
     {
-        if (!start())
+        // Through a link, so that an unplugged line stays gone: a pseudo-terminal's number may
+        // be handed to another program's line at once.
+        if (!start(linkPath()))
             return false;
         context->state.demoActive = demo;
         context->state.language = 2;
@@ -44,6 +47,7 @@ struct MemoryFixture : SimulatedInstrument {
         return true;
     }
 
+    QString linkPath() const { return temp.dir.filePath(QStringLiteral("ttyVOZ")); }
     void store(int slot) { memory_slots::store(instrument(), slot); }
     QStringList measuringPoints() const
     {
@@ -71,7 +75,10 @@ void inject(MemoryFixture& fixture, Fault fault)
     if (fault == Fault::Silent)
         fixture.simulator.faults().silent = true; // this request goes unanswered already
     else
-        QTimer::singleShot(0, &fixture.simulator, [&fixture] { fixture.simulator.unplug(); });
+        QTimer::singleShot(0, &fixture.simulator, [&fixture] {
+            fixture.simulator.unplug();
+            QFile::remove(fixture.linkPath());
+        });
 }
 
 } // namespace
