@@ -6,10 +6,12 @@
 
 #include <QDir>
 #include <QFile>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include <csignal>
+#include <sys/types.h>
 
 namespace {
 
@@ -216,6 +218,31 @@ private slots:
             QCOMPARE(cli.lastRequest(), telegram::frame("T7", 0));
         }
         QCOMPARE(cli.simulator.instrument().word(word::RecordCount), quint16(43));
+    }
+
+    void ctrlCReachesTheRunningProgram()
+    {
+        MemoryCli cli;
+        QVERIFY(cli.start());
+        memory_slots::fillAll(cli.simulator.instrument());
+        cli.simulator.setLatencyMs(2); // the erase takes a few seconds
+        QProcess process;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert("HOME", cli.dir.path()); // settings of its own
+        environment.insert("XDG_CONFIG_HOME", cli.dir.filePath(".config"));
+        process.setProcessEnvironment(environment);
+        cli.onSlotRequest(20, [&] { ::kill(pid_t(process.processId()), SIGINT); });
+        process.start(QStringLiteral(ZADUD_CLI_PATH),
+                      {"--port", cli.simulator.devicePath(), "erase", "--yes"});
+        QVERIFY(process.waitForStarted(10000));
+        QTRY_VERIFY_WITH_TIMEOUT(process.state() == QProcess::NotRunning, 60000);
+        QCOMPARE(process.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(process.exitCode(), 130);
+        QVERIFY(process.readAllStandardError().contains("Ctrl+C"));
+        QVERIFY(cli.slotIsClear(20));
+        QVERIFY(!cli.slotIsClear(99));
+        QCOMPARE(cli.simulator.instrument().word(word::RecordCount), quint16(43));
+        QCOMPARE(cli.lastRequest(), telegram::frame("T7", 0));
     }
 
     void demoErasesTheSimulatedRecords()
