@@ -30,6 +30,7 @@ QString usageText();
 // The commands, by the part of the program they drive.
 QList<Command> instrumentCommands();
 QList<Command> measureCommands();
+QList<Command> memoryCommands();
 QList<Command> profileCommands();
 QList<Command> portCommands();
 QList<Command> printCommands();

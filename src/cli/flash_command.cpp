@@ -2,7 +2,7 @@
 #include "cli/cli_session.h"
 #include "cli/commands.h"
 #include "cli/exit_codes.h"
-#include "cli/interrupt_watch.h"
+#include "cli/interrupt.h"
 #include "context/app_context.h"
 #include "firmware/firmware_image.h"
 #include "firmware/flash_messages.h"

@@ -3,51 +3,28 @@
 #include "cli/cli_session.h"
 #include "cli/commands.h"
 #include "cli/exit_codes.h"
+#include "cli/profile_target.h"
 #include "cli/record_line.h"
 #include "cli/remote_run.h"
+#include "common/language.h"
+#include "profile/storable_text.h"
 #include "link/instrument_words.h"
 #include "measurement/measurement_record.h"
-#include "common/language.h"
-#include "profile/profile_files.h"
-#include "profile/storable_text.h"
 
 #include <QElapsedTimer>
-#include <QFile>
 
 namespace {
 
-const QString ProfileOption = QStringLiteral("--profile");
 const QString PointOption = QStringLiteral("--point");
-
-QString basePathOf(const CommandArguments& arguments)
-{
-    QString basePath = arguments.value(ProfileOption);
-    if (basePath.endsWith(profile_files::MeasurementExtension, Qt::CaseInsensitive))
-        basePath.chop(profile_files::MeasurementExtension.size());
-    return basePath;
-}
 
 QString checkMeasure(const CommandArguments& arguments)
 {
     const QString point = arguments.value(PointOption);
     if (point.size() > 10 || point.contains(QLatin1Char(';')) || point.contains(QLatin1Char('\n')))
         return QStringLiteral("--point takes at most 10 characters, without ';'");
-    if (arguments.has(ProfileOption) && basePathOf(arguments).isEmpty())
-        return QStringLiteral("--profile takes the base path of a profile");
     if (const QStringList refused = storable_text::unstorableCharacters(point); !refused.isEmpty())
         return storable_text::refusalText(refused, language::English);
-    return {};
-}
-
-// The files a measurement rewrites can be opened for writing (nothing is changed by trying).
-QString unwritableFile(const ProfileFileNames& files)
-{
-    for (const QString& name : {files.comments, files.measurements}) {
-        QFile file(name);
-        if (!file.open(QIODevice::ReadWrite | QIODevice::Append))
-            return file.fileName() + QStringLiteral(": ") + file.errorString();
-    }
-    return {};
+    return profile_target::checkOption(arguments);
 }
 
 QString rampPhase(int status)
@@ -64,21 +41,12 @@ QString rampPhase(int status)
 int measure(CliSession& cli, const CommandArguments& arguments)
 {
     const QString point = arguments.value(PointOption);
-    const QString basePath = basePathOf(arguments);
+    const QString basePath = profile_target::basePath(arguments);
     RemoteRun remote(cli);
-    ProfileFileNames files;
     if (!basePath.isEmpty()) {
-        const profile_files::LoadResult profile =
-            profile_files::loadProfileFiles(basePath, profile_files::OpenThreshold);
-        if (profile.status != profile_files::LoadStatus::Loaded)
-            return cli.fail(exit_code::FileError,
-                            QStringLiteral("cannot read the profile %1 (%2)")
-                                .arg(basePath, basePath + profile.failedExtension));
-        files = profile.files;
-        if (const QString unwritable = unwritableFile(files); !unwritable.isEmpty())
-            return cli.fail(exit_code::FileError,
-                            QStringLiteral("cannot write the profile: %1").arg(unwritable));
-        remote.lists.loadProfile(profile.content.comments, profile.content.rows);
+        if (const int status = profile_target::load(cli, basePath, remote.lists);
+            status != exit_code::Ok)
+            return status;
     }
 
     std::optional<TakenMeasurement> taken;
@@ -112,13 +80,7 @@ int measure(CliSession& cli, const CommandArguments& arguments)
         record = rows.first();
         // The reading is printed whatever happens to the file, so it is never lost.
         cli.out << recordLine(record) << Qt::endl;
-        const profile_files::WriteResult written =
-            profile_files::writeProfileData(files, remote.lists.commentLines(), rows);
-        if (!written.ok)
-            return cli.fail(exit_code::FileError,
-                            QStringLiteral("cannot write %1: %2 (the old file is unchanged)")
-                                .arg(written.failedFile, written.reason));
-        return exit_code::Ok;
+        return profile_target::save(cli, basePath, remote.lists.commentLines(), rows);
     }
     record = buildMeasurementRecord(1, taken->record, taken->extras, taken->clampCurrentMeasured);
     record[RecordField::MeasPnt] = point;
@@ -134,6 +96,6 @@ QList<Command> measureCommands()
         {"measure", "measure [--profile BASE] [--point TEXT]",
          "Runs one measurement like the start button and prints its record as 19 fields "
          "separated by ';'. With --profile the row goes on top of that profile, which is saved.",
-         0, 0, {ProfileOption, PointOption}, {}, true, measure, checkMeasure},
+         0, 0, {profile_target::Option, PointOption}, {}, true, measure, checkMeasure},
     };
 }

@@ -141,3 +141,13 @@ void MeasurementPanel::showMeasurement(const TakenMeasurement& taken)
     valueField_->setText(taken.record.valueText);
     clampCurrentField_->setText(taken.clampCurrentText);
 }
+
+void MeasurementPanel::showStoredRecord(int slot, const DecodedRecord& record)
+{
+    if (record.valid) {
+        valueField_->setText(record.valueText);
+        currentField_->setText(QString::number(record.current));
+        return;
+    }
+    valueField_->setText(slot == 0 ? QStringLiteral("----") : QString::number(slot) + ":--");
+}

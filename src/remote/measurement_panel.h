@@ -7,6 +7,7 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 struct RemoteTexts;
+struct DecodedRecord;
 struct TakenMeasurement;
 
 // The start button, the status lamps and the result fields: what a run shows while it goes on
@@ -25,6 +26,9 @@ public:
     void showActiveLamp(bool on);
     void endRun();
     void showMeasurement(const TakenMeasurement& taken);
+    // A memory readout's progress: a stored slot shows its value and current, an empty one
+    // "57:--", and an empty slot 0, the last one read, "----".
+    void showStoredRecord(int slot, const DecodedRecord& record);
 
 signals:
     void startClicked();

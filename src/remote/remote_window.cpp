@@ -7,6 +7,7 @@
 #include "platform/settings_store.h"
 #include "print/print_dialog.h"
 #include "remote/demo_panel.h"
+#include "remote/erase_window.h"
 #include "remote/measurement_panel.h"
 #include "remote/options_panel.h"
 #include "remote/preset_panel.h"
@@ -131,6 +132,12 @@ void RemoteWindow::connectSession()
     });
     connect(printAction_, &QAction::triggered, this, &RemoteWindow::printProtocol);
     connect(exitAction_, &QAction::triggered, this, &QWidget::close);
+
+    connect(instrumentMenu_, &QMenu::aboutToShow, this, &RemoteWindow::updateReadoutEntry);
+    connect(readoutAction_, &QAction::triggered, this, &RemoteWindow::readInstrumentMemory);
+    connect(eraseAction_, &QAction::triggered, this, &RemoteWindow::eraseInstrumentMemory);
+    connect(&session_.memory(), &MemoryOperations::slotRead, measurement_,
+            &MeasurementPanel::showStoredRecord);
 }
 
 void RemoteWindow::applyTexts()
@@ -220,6 +227,13 @@ void RemoteWindow::setLocked(bool locked)
     for (QAction* entry :
          {newAction_, openAction_, printAction_, saveAction_, readoutAction_, eraseAction_})
         entry->setEnabled(!locked);
+    if (!locked)
+        updateReadoutEntry();
+}
+
+void RemoteWindow::updateReadoutEntry()
+{
+    readoutAction_->setEnabled(!isBusy() && lists_.isOpen());
 }
 
 void RemoteWindow::busyChanged(bool busy)
@@ -308,6 +322,34 @@ void RemoteWindow::printOnInstrument()
     report(session_.printOnInstrument());
 }
 
+void RemoteWindow::readInstrumentMemory()
+{
+    if (isBusy() || !lists_.isOpen())
+        return;
+    withWaitCursor([this] {
+        readingMemory_ = true;
+        const RemoteSession::Outcome outcome = session_.readInstrumentMemory();
+        readingMemory_ = false;
+        return outcome;
+    });
+}
+
+void RemoteWindow::eraseInstrumentMemory()
+{
+    if (isBusy())
+        return;
+    // Only an explicit Yes starts the irreversible erase; a closed or escaped box is a No.
+    const Prompter::Answer answer =
+        context_.prompter.ask({texts_.eraseQuestion, texts_.eraseQuestionTitle,
+                               Prompter::Buttons::YesNo, Prompter::Icon::Exclamation});
+    if (answer != Prompter::Answer::Yes)
+        return;
+    EraseWindow eraseWindow(session_, context_.state.language, context_.state.mainOriginTwips,
+                            this);
+    eraseWindow.exec();
+    report(eraseWindow.outcome());
+}
+
 bool RemoteWindow::unload()
 {
     presets_->store(context_.settings);
@@ -346,7 +388,10 @@ void RemoteWindow::closeEvent(QCloseEvent* event)
 
 void RemoteWindow::keyPressEvent(QKeyEvent* event)
 {
-    // Esc does not close the working window; Enter belongs to the entry fields.
+    // Esc does not close the working window, but stops a memory readout after the current slot;
+    // Enter belongs to the entry fields.
+    if (event->key() == Qt::Key_Escape && readingMemory_)
+        session_.requestStop();
     if (event->key() == Qt::Key_Escape || widgets::isEnterKey(event->key())) {
         event->accept();
         return;

@@ -74,6 +74,11 @@ private:
     void applyClampSensitivity();
     void startClicked();
     void printOnInstrument();
+    // The instrument menu: the readout into the open profile (Esc stops it after the current
+    // slot) and the erase behind its question; the readout entry needs an open profile.
+    void readInstrumentMemory();
+    void eraseInstrumentMemory();
+    void updateReadoutEntry();
     // The window's state at closing: presets stored, the save question; false keeps it open.
     bool unload();
     void printProtocol();
@@ -85,6 +90,7 @@ private:
     bool closePending_ = false;
     bool settingsRead_ = false;
     bool readBackPending_ = false;
+    bool readingMemory_ = false;
 
     QMenuBar* menuBar_ = nullptr;
     QMenu* fileMenu_ = nullptr;

@@ -37,6 +37,7 @@ RemoteSession::RemoteSession(AppContext& context, ProfileLists& lists, QObject* 
     : QObject(parent), context_(context), lists_(lists),
       instrument_(context.transceiver, context.memory),
       cycle_(context.transceiver, context.memory, context.settings, context.clock),
+      memory_(context.transceiver, context.memory, context.settings, lists),
       demo_(context.state.demoActive)
 {
     if (demo_) {
@@ -61,6 +62,9 @@ RemoteSession::Outcome RemoteSession::fail(Failure failure)
 
 std::optional<Prompter::Message> RemoteSession::failureMessage() const
 {
+    // Which rows were kept or which slots still hold data is news even after the link's box.
+    if (failure_ == Failure::Memory)
+        return memory_.failureMessage(context_.state.language);
     if (!failure_ || failureTold_)
         return std::nullopt;
     return session_messages::failed(*failure_, context_.state.language);
@@ -208,9 +212,39 @@ RemoteSession::Outcome RemoteSession::startStop()
     return runMeasurement();
 }
 
+RemoteSession::Outcome RemoteSession::readInstrumentMemory()
+{
+    if (busy_ || !lists_.isOpen())
+        return Outcome::Refused;
+    BusyScope busy(*this);
+    RecordReader::Settings settings;
+    settings.optionWord = panel_.optionWord;
+    settings.demo = demo_;
+    return memoryOutcome(memory_.readout(settings));
+}
+
+RemoteSession::Outcome RemoteSession::eraseInstrumentMemory()
+{
+    if (busy_)
+        return Outcome::Refused;
+    BusyScope busy(*this);
+    return memoryOutcome(memory_.erase(demo_));
+}
+
+RemoteSession::Outcome RemoteSession::memoryOutcome(MemoryOperations::End end)
+{
+    switch (end) {
+    case MemoryOperations::End::Complete: return Outcome::Done;
+    case MemoryOperations::End::Stopped: return Outcome::Cancelled;
+    case MemoryOperations::End::LinkFailed: break;
+    }
+    return fail(Failure::Memory);
+}
+
 void RemoteSession::requestStop()
 {
     cycle_.stop();
+    memory_.stop();
 }
 
 void RemoteSession::abandon()
@@ -219,6 +253,7 @@ void RemoteSession::abandon()
         return;
     abandoning_ = true;
     cycle_.abandon();
+    memory_.stop();
 }
 
 MeasurementCycle::Run RemoteSession::currentRun() const

@@ -2,6 +2,7 @@
 
 #include "measurement/measurement_cycle.h"
 #include "session/instrument_settings.h"
+#include "session/memory_operations.h"
 #include "session/session_messages.h"
 
 #include <QObject>
@@ -80,7 +81,13 @@ public:
     Outcome printOnInstrument();
     // The start button: a run after a read-back; during a continuous run, the request to stop.
     Outcome startStop();
-    // Ends a continuous run (taken between exchanges).
+    // The instrument memory: slots 99 down to 0 into the open profile (refused without one), and
+    // the erase of all slots. Both stop after the current slot on requestStop() or abandon().
+    Outcome readInstrumentMemory();
+    Outcome eraseInstrumentMemory();
+    MemoryOperations& memory() { return memory_; }
+
+    // Ends a continuous run or a memory readout or erase (taken between exchanges or slots).
     void requestStop();
     // Ends whatever runs at the next safe point (after the current exchange; a continuous run
     // with its "A0"), without a message: the window is closing.
@@ -114,12 +121,14 @@ private:
     Outcome readBack();
     Outcome runMeasurement();
     MeasurementCycle::Run currentRun() const;
+    Outcome memoryOutcome(MemoryOperations::End end);
     void takeMeasurement(const TakenMeasurement& taken);
 
     AppContext& context_;
     ProfileLists& lists_;
     InstrumentSettings instrument_;
     MeasurementCycle cycle_;
+    MemoryOperations memory_;
     const bool demo_;
     InstrumentPanel panel_;
     int demoCurrent_ = 200;

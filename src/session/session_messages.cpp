@@ -1,13 +1,27 @@
 #include "session/session_messages.h"
 
 #include "common/language.h"
+#include "session/memory_operations.h"
 
 namespace session_messages {
+
+namespace {
+QString pick(int language, const char* german, const char* english)
+{
+    return pickMessage(language, QString::fromUtf8(german), QString::fromUtf8(english));
+}
+
+Prompter::Message noConnection(const QString& text, int language)
+{
+    return {text, pick(language, "Keine Verbindung zum Gerät", "No connection to the instrument"),
+            Prompter::Buttons::Ok, Prompter::Icon::Exclamation};
+}
+} // namespace
 
 Prompter::Message failed(Failure failure, int language)
 {
     const auto pick = [language](const char* german, const char* english) {
-        return pickMessage(language, QString::fromUtf8(german), QString::fromUtf8(english));
+        return session_messages::pick(language, german, english);
     };
     QString text;
     switch (failure) {
@@ -37,9 +51,64 @@ Prompter::Message failed(Failure failure, int language)
         text = pick("Der Druckbefehl wurde vom Gerät nicht angenommen.",
                     "The instrument did not take the print command.");
         break;
+    case Failure::Memory:
+        text = pick("Der Messwertspeicher konnte nicht vollständig übertragen werden.",
+                    "The instrument memory could not be transferred completely.");
+        break;
     }
-    return {text, pick("Keine Verbindung zum Gerät", "No connection to the instrument"),
-            Prompter::Buttons::Ok, Prompter::Icon::Exclamation};
+    return noConnection(text, language);
+}
+
+Prompter::Message readoutIncomplete(int slot, int rowsRead, int language)
+{
+    const QString text =
+        pick(language,
+             "Das Auslesen des Messwertspeichers ist unvollständig: die Verbindung zum Gerät ist "
+             "bei Speicherplatz %1 abgebrochen. Die %2 bis dahin gelesenen Messwerte wurden "
+             "übernommen; die Speicherplätze 0 bis %1 wurden nicht gelesen.",
+             "The readout of the instrument memory is incomplete: the connection to the "
+             "instrument failed at memory slot %1. The %2 measurements read up to then were "
+             "taken over; slots 0 to %1 were not read.");
+    return noConnection(text.arg(slot).arg(rowsRead), language);
+}
+
+Prompter::Message eraseIncomplete(int failedAt, int language)
+{
+    QString text;
+    switch (failedAt) {
+    case MemoryOperations::WritePhaseRefused:
+        text = pick(language,
+                    "Der Messwertspeicher wurde nicht gelöscht: das Gerät hat den Schreibzugriff "
+                    "nicht bestätigt.",
+                    "The instrument memory was not erased: the instrument did not confirm the "
+                    "write access.");
+        break;
+    case MemoryOperations::WritePhaseNotClosed:
+        text = pick(language,
+                    "Die Messwerte wurden gelöscht, aber das Gerät hat das Ende des "
+                    "Schreibzugriffs nicht bestätigt.",
+                    "The measurements were erased, but the instrument did not confirm the end "
+                    "of the write access.");
+        break;
+    case MemoryOperations::RecordCountReset:
+        text = pick(language,
+                    "Der Messwertspeicher wurde nicht vollständig gelöscht: der Messwertzähler "
+                    "des Gerätes konnte nicht zurückgesetzt werden.",
+                    "The instrument memory was not completely erased: the instrument's "
+                    "measurement counter could not be reset.");
+        break;
+    default:
+        text = pick(language,
+                    "Der Messwertspeicher wurde nicht vollständig gelöscht: die Verbindung zum "
+                    "Gerät ist bei Speicherplatz %1 abgebrochen. Die Speicherplätze ab %1 "
+                    "können noch Messwerte enthalten.",
+                    "The instrument memory was not completely erased: the connection to the "
+                    "instrument failed at memory slot %1. Slots %1 and above may still hold "
+                    "measurements.")
+                   .arg(failedAt);
+        break;
+    }
+    return noConnection(text, language);
 }
 
 } // namespace session_messages

@@ -11,8 +11,14 @@ enum class Failure {
     Measurement,   // a single run could not be read
     ContinuousRun, // the link failed during a continuous run
     PrintCommand,  // "A2" was not taken
+    Memory,        // a memory readout or erase was broken off (its own message)
 };
 
 Prompter::Message failed(Failure failure, int language);
+
+// A memory readout broken off by the link at slot, with rowsRead measurements taken over.
+Prompter::Message readoutIncomplete(int slot, int rowsRead, int language);
+// An erase broken off by the link; failedAt as MemoryOperations::failedAt() gives it.
+Prompter::Message eraseIncomplete(int failedAt, int language);
 
 } // namespace session_messages

@@ -1,0 +1,138 @@
+// The instrument memory from scripts: readout into a profile and erase, over the same session
+// operations as the instrument menu. Ctrl+C ends either after the current slot, cleanly.
+#include "cli/cli_session.h"
+#include "cli/commands.h"
+#include "cli/exit_codes.h"
+#include "cli/interrupt.h"
+#include "cli/profile_target.h"
+#include "cli/record_line.h"
+#include "cli/remote_run.h"
+#include "link/instrument_words.h"
+
+namespace {
+
+const QString YesFlag = QStringLiteral("--yes");
+
+// "slot 43 of 100": how far an operation over the 100 slots has come.
+QString slotProgress(const QString& operation, int slotsDone)
+{
+    return QStringLiteral("%1: slot %2 of %3")
+        .arg(operation)
+        .arg(slotsDone)
+        .arg(word::RecordSlotCount);
+}
+
+QString checkReadout(const CommandArguments& arguments)
+{
+    if (!arguments.has(profile_target::Option))
+        return QStringLiteral("readout needs --profile BASE, the profile the measurements go into");
+    return profile_target::checkOption(arguments);
+}
+
+// The session's message for an operation the link broke off, in the chosen language.
+QString failureText(const RemoteRun& remote)
+{
+    const std::optional<Prompter::Message> message = remote.session.failureMessage();
+    return message ? message->text : noAnswerText();
+}
+
+int readMemory(CliSession& cli, const CommandArguments& arguments)
+{
+    const QString basePath = profile_target::basePath(arguments);
+    RemoteRun remote(cli);
+    if (const int status = profile_target::load(cli, basePath, remote.lists);
+        status != exit_code::Ok)
+        return status;
+
+    InterruptWatch interrupt;
+    QObject::connect(&interrupt, &InterruptWatch::interrupted, &remote.session,
+                     &RemoteSession::requestStop);
+    // The option word says how the instrument's dates and times are written.
+    if (remote.session.readOptionWord() != RemoteSession::Outcome::Done)
+        return cli.fail(exit_code::NoAnswer, noAnswerText());
+    if (interrupt.isInterrupted())
+        return cli.fail(exit_code::Interrupted, QStringLiteral("stopped before the readout"));
+
+    MemoryOperations& memory = remote.session.memory();
+    QObject::connect(&memory, &MemoryOperations::slotRead, [&](int slot, const DecodedRecord&) {
+        cli.progress(slotProgress(QStringLiteral("readout"), word::RecordSlotCount - slot) +
+                     QStringLiteral(", %1 measurements").arg(memory.rowsRead()));
+    });
+    const RemoteSession::Outcome outcome = remote.session.readInstrumentMemory();
+    cli.endProgress();
+
+    // The new rows are on top of the list. They are printed before the profile is written, so
+    // no measurement is lost when that fails.
+    const QList<MeasurementRecord>& rows = remote.lists.measurementRecords();
+    const int read = memory.rowsRead();
+    for (int row = 0; row < read; ++row)
+        cli.out << recordLine(rows[row]) << '\n';
+    cli.out.flush();
+
+    int status = exit_code::Ok;
+    if (outcome == RemoteSession::Outcome::Failed)
+        status = cli.fail(exit_code::NoAnswer, failureText(remote));
+    else if (outcome == RemoteSession::Outcome::Cancelled)
+        status = cli.fail(exit_code::Interrupted,
+                          QStringLiteral("readout stopped by Ctrl+C; the %1 measurements read "
+                                         "are kept")
+                              .arg(read));
+    if (outcome == RemoteSession::Outcome::Done || read > 0) {
+        const int saved = profile_target::save(cli, basePath, remote.lists.commentLines(), rows);
+        if (saved != exit_code::Ok)
+            status = saved;
+    }
+    return status;
+}
+
+QString checkErase(const CommandArguments& arguments)
+{
+    if (!arguments.has(YesFlag))
+        return QStringLiteral("erase deletes every measurement stored in the instrument; "
+                              "confirm with --yes");
+    return {};
+}
+
+int eraseMemory(CliSession& cli, const CommandArguments&)
+{
+    RemoteRun remote(cli);
+    InterruptWatch interrupt;
+    QObject::connect(&interrupt, &InterruptWatch::interrupted, &remote.session,
+                     &RemoteSession::requestStop);
+    int slotsErased = 0;
+    QObject::connect(&remote.session.memory(), &MemoryOperations::slotErased, [&](int slot) {
+        slotsErased = slot + 1;
+        cli.progress(slotProgress(QStringLiteral("erasing"), slotsErased));
+    });
+    const RemoteSession::Outcome outcome = remote.session.eraseInstrumentMemory();
+    cli.endProgress();
+    switch (outcome) {
+    case RemoteSession::Outcome::Done:
+        cli.out << "erased=" << slotsErased << Qt::endl;
+        return exit_code::Ok;
+    case RemoteSession::Outcome::Cancelled:
+        cli.out << "erased=" << slotsErased << Qt::endl;
+        return cli.fail(exit_code::Interrupted,
+                        QStringLiteral("erase stopped by Ctrl+C after slot %1; the slots above "
+                                       "and the record count are unchanged")
+                            .arg(slotsErased - 1));
+    default: return cli.fail(exit_code::NoAnswer, failureText(remote));
+    }
+}
+
+} // namespace
+
+QList<Command> memoryCommands()
+{
+    // clang-format off
+    return {
+        {"readout", "readout --profile BASE",
+         "Reads the measurements stored in the instrument into the profile like the instrument "
+         "menu, saves it and prints the new rows, top first, as measure prints a record.",
+         0, 0, {profile_target::Option}, {}, true, readMemory, checkReadout},
+        {"erase", "erase --yes",
+         "Erases every measurement stored in the instrument like the instrument menu.",
+         0, 0, {}, {YesFlag}, true, eraseMemory, checkErase},
+    };
+    // clang-format on
+}
