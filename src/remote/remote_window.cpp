@@ -341,7 +341,8 @@ void RemoteWindow::eraseInstrumentMemory()
     // Only an explicit Yes starts the irreversible erase; a closed or escaped box is a No.
     const Prompter::Answer answer =
         context_.prompter.ask({texts_.eraseQuestion, texts_.eraseQuestionTitle,
-                               Prompter::Buttons::YesNo, Prompter::Icon::Exclamation});
+                               Prompter::Buttons::YesNo, Prompter::Icon::Exclamation,
+                               Prompter::Answer::No});
     if (answer != Prompter::Answer::Yes)
         return;
     EraseWindow eraseWindow(session_, context_.state.language, context_.state.mainOriginTwips,

@@ -89,7 +89,7 @@ const Prompter::Message EraseQuestion{
     QString::fromUtf8(
         "Achtung, alle im VO-ZAze gespeicherten Messwerte werden gelöscht! Fortfahren?"),
     QString::fromUtf8("Im VO-ZAze gespeicherte Messwerte löschen ..."), Prompter::Buttons::YesNo,
-    Prompter::Icon::Exclamation};
+    Prompter::Icon::Exclamation, Prompter::Answer::No}; // a stray Enter erases nothing
 
 } // namespace
 
