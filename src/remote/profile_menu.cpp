@@ -65,29 +65,27 @@ void ProfileMenu::closeProfile()
     view_.clearHeader();
 }
 
-void ProfileMenu::newProfile()
+template <typename Dialog> void ProfileMenu::replaceProfile(int longRowThreshold)
 {
     if (!saveChangedProfile())
         return;
     closeProfile();
     ProfileDialogContext dialogContext{context_.state.language, context_.state.mainOriginTwips,
                                        context_.settings, context_.prompter, context_.clock};
-    NewObjectDialog dialog(dialogContext, location_, dialogParent_);
+    Dialog dialog(dialogContext, location_, dialogParent_);
     dialog.exec();
     // Cancelled: the profile whose path is still set (the one open before) comes back.
-    loadProfile(profile_files::CreateThreshold);
+    loadProfile(longRowThreshold);
+}
+
+void ProfileMenu::newProfile()
+{
+    replaceProfile<NewObjectDialog>(profile_files::CreateThreshold);
 }
 
 void ProfileMenu::openProfile()
 {
-    if (!saveChangedProfile())
-        return;
-    closeProfile();
-    ProfileDialogContext dialogContext{context_.state.language, context_.state.mainOriginTwips,
-                                       context_.settings, context_.prompter, context_.clock};
-    OpenProfileDialog dialog(dialogContext, location_, dialogParent_);
-    dialog.exec();
-    loadProfile(profile_files::OpenThreshold);
+    replaceProfile<OpenProfileDialog>(profile_files::OpenThreshold);
 }
 
 void ProfileMenu::loadProfile(int longRowThreshold)

@@ -35,6 +35,8 @@ public:
 private:
     profile_saving::ProfileData profileData() const;
     void closeProfile();
+    // The save question, then the dialog that chooses the next profile, which is loaded.
+    template <typename Dialog> void replaceProfile(int longRowThreshold);
     void loadProfile(int longRowThreshold);
 
     AppContext& context_;

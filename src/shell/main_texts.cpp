@@ -18,19 +18,6 @@ static MainTexts german()
                        "Die Fernsteuerung startet im Demo Modus mit eingeschränkter "
                        "Funktionalität!");
     t.linkTestFailedTitle = QStringLiteral("Fehler Kommunikation ... ");
-    t.pageWord = QStringLiteral("Seite ");
-    t.projectHeader = QStringLiteral("Projektkopf:");
-    t.fileOpenSuffix = QStringLiteral(" eröffnen");
-    t.fileCannotBeOpened =
-        QStringLiteral("Datei kann nicht geöffnet werden. Falls andere Anwendungen diese Datei "
-                       "bearbeiten, diese schliessen!");
-    t.fileOpenError = QStringLiteral("Fehler Datei öffnen");
-    t.error = QStringLiteral("Fehler!");
-    t.printDialogEndError = QStringLiteral("Fehler in PrDialog_End(): ");
-    t.printError = QStringLiteral("Print Fehler");
-    t.printJobFirst = QStringLiteral("Print-Auftrag '");
-    t.printJobSecond = QStringLiteral("' ist noch nicht beendet.\n"
-                                      "Bitte diesen Auftrag zuerst beenden oder abbrechen!");
     return t;
 }
 
@@ -51,18 +38,6 @@ static MainTexts english()
         "setting under File/Option!\nThe demo mode with restricted functionality is now "
         "activated!");
     t.linkTestFailedTitle = QStringLiteral("Error communication ... ");
-    t.pageWord = QStringLiteral("Page ");
-    t.projectHeader = QStringLiteral("Project header:");
-    t.fileOpenSuffix = QStringLiteral(" file open");
-    t.fileCannotBeOpened =
-        QStringLiteral("Unable to open file. Close other applications if they use this file!");
-    t.fileOpenError = QStringLiteral("Error opening file");
-    t.error = QStringLiteral("Error!");
-    t.printDialogEndError = QStringLiteral("Error in PrDialog_End(): ");
-    t.printError = QStringLiteral("Print error");
-    t.printJobFirst = QStringLiteral("Print-Job '");
-    t.printJobSecond =
-        QStringLiteral("' is not finished now.\nPlease finish or cancel this job first!");
     return t;
 }
 

@@ -2,7 +2,8 @@
 
 #include <QString>
 
-// The main window's menu captions and the messages it shares with other windows, by language.
+// The main window's menu captions and messages, by language (the print module's part of the
+// message table lives with it, in print/print_texts).
 // Languages without texts keep the built-in captions and get the English messages.
 struct MainTexts {
     // Menu captions
@@ -18,16 +19,6 @@ struct MainTexts {
     QString serialPortError;
     QString linkTestFailed;
     QString linkTestFailedTitle;
-    QString pageWord;
-    QString projectHeader;
-    QString fileOpenSuffix;
-    QString fileCannotBeOpened;
-    QString fileOpenError;
-    QString error;
-    QString printDialogEndError;
-    QString printError;
-    QString printJobFirst;
-    QString printJobSecond;
 
     // The texts set when the main window loads.
     static MainTexts atStartUp(int language);

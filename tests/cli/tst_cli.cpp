@@ -1,4 +1,4 @@
-#include "cli/cli_main.h"
+#include "cli_fixture.h"
 #include "simulated_instrument.h"
 
 #include <QDir>
@@ -10,48 +10,16 @@
 
 namespace {
 
-QByteArray contentOf(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
-}
-
-// zadud-cli run in this process against the simulator on a pseudo-terminal, with settings of
-// its own.
-struct Cli {
-    sim::Simulator simulator;
-    QTemporaryDir dir;
-    QString out;
-    QString errors;
-
+// The command line on a simulated instrument with a short ramp (a cycle of the simulated
+// instrument takes at least 100 ms, less than the quickened run).
+struct Cli : CliFixture {
     bool start()
     {
         if (!simulator.start())
             return false;
-        // A short ramp keeps measurements quick (a cycle of the simulated instrument takes at
-        // least 100 ms, less than the quickened run).
         for (int address : {21, 22, 23})
             simulator.instrument().setWord(address, 30);
         return true;
-    }
-    int run(QStringList arguments, bool onPort = true, bool progress = false)
-    {
-        if (onPort)
-            arguments = QStringList{"--port", simulator.devicePath()} + arguments;
-        out.clear();
-        errors.clear();
-        simulator.clearRequests();
-        QTextStream outStream(&out);
-        QTextStream errorStream(&errors);
-        return runCli(arguments, outStream, errorStream, progress, environment());
-    }
-    CliEnvironment environment() const
-    {
-        CliEnvironment environment;
-        environment.settingsFile = dir.filePath("zadud.ini");
-        environment.linkTiming = Transceiver::Timing{20, 40};
-        environment.timerScale = 0.2;
-        return environment;
     }
     QStringList sent() const
     {
@@ -60,7 +28,6 @@ struct Cli {
             telegrams.append(QString::fromLatin1(request.trimmed()));
         return telegrams;
     }
-    QStringList lines() const { return out.split('\n', Qt::SkipEmptyParts); }
 };
 
 } // namespace

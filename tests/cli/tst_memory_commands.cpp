@@ -1,4 +1,4 @@
-#include "cli/cli_main.h"
+#include "cli_fixture.h"
 #include "link/instrument_words.h"
 #include "link/telegram.h"
 #include "memory_slots.h"
@@ -17,39 +17,19 @@ namespace {
 
 const QString StoredRow = QStringLiteral(";09.09.10;13:39;1.675;mOhm;;100;;;;;;;;;;;x690042;");
 
-QByteArray contentOf(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
-}
-
-// zadud-cli in this process against the simulator, with settings of its own and short link
-// time-outs.
-struct MemoryCli {
-    sim::Simulator simulator;
-    QTemporaryDir dir;
-    QString out;
-    QString errors;
-
+// The command line on a simulated instrument with a serial number, in English.
+struct MemoryCli : CliFixture {
+    MemoryCli()
+    {
+        globalOptions = {"--lang", "en"};
+        linkTiming = {40, 80};
+    }
     bool start()
     {
         if (!simulator.start())
             return false;
         simulator.instrument().setSerialNumber(42);
         return true;
-    }
-    int run(const QStringList& arguments, bool progress = false)
-    {
-        out.clear();
-        errors.clear();
-        simulator.clearRequests();
-        QTextStream outStream(&out);
-        QTextStream errorStream(&errors);
-        CliEnvironment environment;
-        environment.settingsFile = dir.filePath("zadud.ini");
-        environment.linkTiming = Transceiver::Timing{40, 80};
-        return runCli(QStringList{"--port", simulator.devicePath(), "--lang", "en"} + arguments,
-                      outStream, errorStream, progress, environment);
     }
     // A new, empty profile; its base path.
     QString createProfile()
@@ -58,7 +38,6 @@ struct MemoryCli {
             return {};
         return out.trimmed();
     }
-    QStringList lines() const { return out.split('\n', Qt::SkipEmptyParts); }
     QStringList rowsInFile(const QString& base) const
     {
         QStringList points;
@@ -152,12 +131,12 @@ private slots:
         MemoryCli cli;
         QVERIFY(cli.start());
         const QString base = cli.createProfile();
-        QCOMPARE(cli.run({"readout", "--profile", base}, true), 0);
+        QCOMPARE(cli.run({"readout", "--profile", base}, true, true), 0);
         QVERIFY2(cli.errors.contains("readout: slot 100 of 100, 0 measurements"),
                  qPrintable(cli.errors));
-        QCOMPARE(cli.run({"erase", "--yes"}, true), 0);
+        QCOMPARE(cli.run({"erase", "--yes"}, true, true), 0);
         QVERIFY2(cli.errors.contains("erasing: slot 100 of 100"), qPrintable(cli.errors));
-        QCOMPARE(cli.run({"erase", "--yes"}, false), 0);
+        QCOMPARE(cli.run({"erase", "--yes"}, true, false), 0);
         QVERIFY(cli.errors.isEmpty());
     }
 

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "cli/cli_main.h"
+#include "simulator.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTextStream>
+
+inline QByteArray contentOf(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+}
+
+// zadud-cli run in this process against the simulator on a pseudo-terminal, with settings of its
+// own, short link time-outs and quickened runs.
+struct CliFixture {
+    sim::Simulator simulator;
+    QTemporaryDir dir;
+    QString out;
+    QString errors;
+    QStringList globalOptions; // after --port, before the command
+    Transceiver::Timing linkTiming{20, 40};
+
+    int run(QStringList arguments, bool onPort = true, bool progress = false)
+    {
+        if (onPort)
+            arguments = QStringList{"--port", simulator.devicePath()} + globalOptions + arguments;
+        out.clear();
+        errors.clear();
+        simulator.clearRequests();
+        QTextStream outStream(&out);
+        QTextStream errorStream(&errors);
+        return runCli(arguments, outStream, errorStream, progress, environment());
+    }
+    CliEnvironment environment() const
+    {
+        CliEnvironment environment(dir.filePath("zadud.ini"));
+        environment.linkTiming = linkTiming;
+        environment.timerScale = 0.2;
+        return environment;
+    }
+    QStringList lines() const { return out.split('\n', Qt::SkipEmptyParts); }
+};
