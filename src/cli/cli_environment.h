@@ -1,5 +1,6 @@
 #pragma once
 
+#include "firmware/flash_transfer.h"
 #include "link/transceiver.h"
 
 #include <QString>
@@ -15,4 +16,5 @@ struct CliEnvironment {
     QString settingsFile; // empty: the program's own settings store
     std::optional<Transceiver::Timing> linkTiming;
     double timerScale = 1.0;
+    std::optional<FlashTransfer::Timing> flashTiming; // shorter erase waits (tests)
 };

@@ -1,6 +1,9 @@
 #pragma once
 
 #include "cli/command_line.h"
+#include "firmware/flash_transfer.h"
+
+#include <optional>
 
 #include <QTextStream>
 
@@ -30,6 +33,7 @@ public:
     QTextStream& errors;
     const bool showProgress;
     double timerScale = 1.0; // the measurement's intervals (tests shorten them)
+    std::optional<FlashTransfer::Timing> flashTiming;
 
 private:
     bool progressShown_ = false;

@@ -39,6 +39,8 @@ int flash(CliSession& session, const CommandArguments& arguments)
         return session.fail(exit_code::FileError, messages.imageProblem(image));
 
     FlashTransfer transfer(session.app.transceiver);
+    if (session.flashTiming)
+        transfer.setTiming(*session.flashTiming);
     QObject::connect(&transfer, &FlashTransfer::linkStateChanged, [&](const QString& state) {
         reportLinkState(session, transfer, state);
         if (state == FlashTransfer::Waiting)

@@ -43,8 +43,13 @@ struct FlashCli {
             std::raise(SIGINT);
         });
         deadline.start(60000);
+        // The erase wait in ticks of 50 ms instead of 500 ms; the records keep their pacing.
+        CliEnvironment environment(dir.filePath("zadud.ini"));
+        FlashTransfer::Timing timing;
+        timing.waitTickMs = 50;
+        environment.flashTiming = timing;
         return runCli(QStringList{"--lang", "en", "--port", simulator.devicePath()} + arguments,
-                      outStream, errorStream, progress, dir.filePath("zadud.ini"));
+                      outStream, errorStream, progress, environment);
     }
 
     bool loaderHeardNothing()
@@ -101,7 +106,7 @@ private slots:
     {
         FlashCli cli;
         QVERIFY(cli.start());
-        cli.simulator.bootLoader().setEraseMs(3000);
+        cli.simulator.bootLoader().setEraseMs(300);
         cli.simulator.powerOnBootLoader(300);
         QList<QByteArray> records{":020000040000FA"};
         for (int i = 0; i < 6; ++i)
