@@ -66,9 +66,14 @@ int expectedAnswerLength(QByteArrayView code)
     return isDataTelegram(code) ? DataAnswerLength : LineLength;
 }
 
+bool isStartKey(QByteArrayView code)
+{
+    return !code.isEmpty() && code[0] == 'A';
+}
+
 int attemptTimeoutMs(QByteArrayView code)
 {
-    return !code.isEmpty() && code[0] == 'A' ? 2500 : 500;
+    return isStartKey(code) ? 2500 : 500;
 }
 
 qint32 decodeValue(QByteArrayView line)

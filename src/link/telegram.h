@@ -40,7 +40,9 @@ bool isDataTelegram(QByteArrayView code);
 // Length of a complete answer to code: 22 for data telegrams, else 11.
 int expectedAnswerLength(QByteArrayView code);
 
-// Per-attempt receive time-out: codes beginning with 'A' get 2500 ms, every other code 500 ms.
+// The instrument's start keys ("A0" … "A3") take longer to answer than the other codes.
+bool isStartKey(QByteArrayView code);
+// Per-attempt receive time-out: start keys get 2500 ms, every other code 500 ms.
 int attemptTimeoutMs(QByteArrayView code);
 
 struct DataAnswer {

@@ -41,7 +41,7 @@ bool Transceiver::sendTelegram(QByteArrayView code, qint32 value, qint32 demoVal
     const QByteArray request = telegram::frame(code, value);
     linkMessage_.clear();
     const int timeoutMs =
-        telegram::attemptTimeoutMs(code) == 2500 ? timing_.startKeyMs : timing_.normalMs;
+        telegram::isStartKey(code) ? timing_.startKeyMs : timing_.normalMs;
 
     bool acknowledged = false;
     // The box is for an instrument that answers but never acknowledges; a silent or lost one
