@@ -66,7 +66,7 @@ int runCli(const QStringList& arguments, QTextStream& out, QTextStream& errors, 
         app.transceiver.setTiming(*environment.linkTiming);
     startup::loadProgramSettings(app.settings, app.state);
     if (line->global.language != 0)
-        app.state.language = line->global.language;
+        app.state.language = language::fromNumber(line->global.language);
     app.state.demoActive = line->global.demo;
 
     CliSession session(app, out, errors, showProgress);

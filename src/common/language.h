@@ -7,6 +7,12 @@
 // The program's language setting as stored in the settings store.
 namespace language {
 enum Value : int { German = 1, English = 2, French = 3, Italian = 4 };
+
+// A stored or entered number as a language; anything outside 1..4 is German, the first start's.
+inline Value fromNumber(int number)
+{
+    return number >= German && number <= Italian ? Value(number) : German;
+}
 } // namespace language
 
 // Picks a window or message text: German for German, English for English. French and Italian

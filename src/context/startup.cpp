@@ -10,7 +10,8 @@ namespace startup {
 void loadProgramSettings(const SettingsStore& settings, ProgramState& state)
 {
     state.comPort = int(settings_catalogue::number(settings, settings_catalogue::comPort()));
-    state.language = int(settings_catalogue::number(settings, settings_catalogue::language()));
+    state.language = language::fromNumber(
+        int(settings_catalogue::number(settings, settings_catalogue::language())));
 }
 
 void storeProgramSettings(SettingsStore& settings, const ProgramState& state)

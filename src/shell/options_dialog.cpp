@@ -135,7 +135,7 @@ bool OptionsDialog::applyChoice()
         context_.port->close();
     state.comPort = ports_->checkedId() > 0 ? ports_->checkedId() : 1;
     if (languages_->checkedId() > 0)
-        state.language = languages_->checkedId();
+        state.language = language::fromNumber(languages_->checkedId());
     const int chosen = state.comPort;
     const int language = state.language;
     main_.setLanguageTexts(language == 1 || language == 2 ? MainTexts::fromOptions(language)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/language.h"
 #include "platform/port_survey.h"
 #include "shell/main_texts.h"
 #include "shell/options_texts.h"
@@ -32,7 +33,7 @@ public:
 private:
     struct InUse {
         int comPort = 1;
-        int language = 1;
+        language::Value language = language::German;
         bool portOpen = false;
         MainTexts mainTexts;
     };

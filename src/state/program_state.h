@@ -1,11 +1,13 @@
 #pragma once
 
+#include "common/language.h"
+
 #include <QPoint>
 
 // The program's process-wide values, one object handed to whoever needs them.
 struct ProgramState {
     int comPort = 1;          // serial port number 1..15
-    int language = 1;         // 1 German, 2 English, 3 French, 4 Italian (only 1 and 2 have texts)
+    language::Value language = language::German; // only German and English have texts
     bool demoActive = false;  // the remote window runs without an instrument
     int firmwareVersion = 0;  // handed to the firmware update wizard
     bool manualFlash = false; // the wizard was reached from the serial number entry

@@ -29,7 +29,7 @@ struct WizardOnLine : SimulatedInstrument {
             return false;
         simulator.setAnnounceIntervalMs(15);
         simulator.bootLoader().setEraseMs(20);
-        context->state.language = language;
+        context->state.language = language::fromNumber(language);
         context->state.firmwareVersion = firmware;
         context->state.manualFlash = manual;
         context->state.mainOriginTwips = QPoint(1440, 2880);
@@ -306,7 +306,7 @@ private slots:
         QFETCH(int, firmware);
         SimulatedInstrument app;
         QVERIFY(app.start());
-        app.context->state.language = 1;
+        app.context->state.language = language::fromNumber(1);
         app.context->state.firmwareVersion = 123;
         SerialNumberDialog dialog(*app.context);
         dialog.show();
@@ -360,7 +360,7 @@ private slots:
     {
         SimulatedInstrument app;
         QVERIFY(app.start());
-        app.context->state.language = 2;
+        app.context->state.language = language::fromNumber(2);
         ModalDriver entry("Frm_SerieNr", [&](QWidget* dialog) {
             auto* field = dialog->findChild<QLineEdit*>("Txt_SerNr");
             field->setText("0085");

@@ -121,7 +121,7 @@ private slots:
         SimulatedInstrument line;
         QVERIFY(line.start());
         line.link().setTiming(Quick);
-        line.link().state().language = language;
+        line.link().state().language = language::fromNumber(language);
         if (silent)
             line.simulator.faults().silent = true;
         else

@@ -49,7 +49,10 @@ struct DialogFixture {
     PrintSource source = sourceWith(3);
     QTemporaryDir dir;
 
-    explicit DialogFixture(int language = 1) { app.state.language = language; }
+    explicit DialogFixture(int languageNumber = 1)
+    {
+        app.state.language = language::fromNumber(languageNumber);
+    }
 
     // Runs the print job with `printers` installed; `drive` answers the dialog.
     bool print(const QStringList& printers, const std::function<void(QWidget*)>& drive)

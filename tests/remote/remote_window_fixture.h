@@ -13,12 +13,12 @@
 struct RemoteWindowFixture : SimulatedInstrument {
     std::unique_ptr<RemoteWindow> window;
 
-    bool open(bool demo = false, int language = 1)
+    bool open(bool demo = false, int languageNumber = 1)
     {
         if (!context && !start())
             return false;
         context->state.demoActive = demo;
-        context->state.language = language;
+        context->state.language = language::fromNumber(languageNumber);
         window = std::make_unique<RemoteWindow>(*context);
         window->show();
         // The read-back starts once the window is shown.

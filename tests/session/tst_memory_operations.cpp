@@ -32,7 +32,7 @@ struct MemoryFixture : SimulatedInstrument {
         if (!start(linkPath()))
             return false;
         context->state.demoActive = demo;
-        context->state.language = 2;
+        context->state.language = language::fromNumber(2);
         link().setTiming({40, 80});
         QObject::connect(&link(), &Transceiver::telegramSent,
                          [this](const QByteArray& telegram) { sent.append(telegram); });

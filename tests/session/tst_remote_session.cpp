@@ -26,7 +26,7 @@ struct SessionFixture : SimulatedInstrument {
         if (!start())
             return false;
         context->state.demoActive = demo;
-        context->state.language = 2;
+        context->state.language = language::fromNumber(2);
         link().setTiming(QuickTiming);
         for (int address : {word::RiseTime, word::HoldTime, word::FallTime})
             instrument().setWord(address, 30);

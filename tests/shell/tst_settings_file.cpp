@@ -19,7 +19,7 @@ private slots:
         TempSettings temp;
         using namespace settings_catalogue;
         QCOMPARE(number(temp.store, comPort()), 1);
-        QCOMPARE(number(temp.store, language()), 1);
+        QCOMPARE(number(temp.store, settings_catalogue::language()), 1);
         const int presets[] = {50, 80, 100, 120, 150, 190};
         for (int i = 0; i < 6; ++i) {
             QCOMPARE(number(temp.store, presetCurrent(i)), presets[i]);
