@@ -110,6 +110,10 @@ void Simulator::unplug()
 {
     const bool wasOpen = line_.isOpen();
     closeLine();
+    // A pulled adapter's device goes away with it. The link must not stay: the pseudo-terminal's
+    // number may be handed to another program's line at once. replug() makes it anew.
+    if (!linkPath_.isEmpty() && QFileInfo(linkPath_).isSymLink())
+        QFile::remove(linkPath_);
     if (wasOpen)
         emit unplugged();
 }

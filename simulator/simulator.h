@@ -66,8 +66,8 @@ public:
     // How often the loader announces itself until it is answered.
     void setAnnounceIntervalMs(int ms) { announce_.setInterval(ms); }
 
-    // Closes the line as a pulled plug would: the program's port sees a hang-up. The symbolic
-    // link stays so that start() with the same link can plug in again.
+    // Closes the line as a pulled plug would: the program's port sees a hang-up, and the symbolic
+    // link goes away as a pulled adapter's device does (replug() makes it anew).
     void unplug();
     // Plugs in again: a new pseudo-terminal behind the same link, or the same device.
     bool replug();

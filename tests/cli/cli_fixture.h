@@ -14,14 +14,18 @@ inline QByteArray contentOf(const QString& path)
 }
 
 // zadud-cli run in this process against the simulator on a pseudo-terminal, with settings of its
-// own, short link time-outs and quickened runs.
+// own, shorter link time-outs and quickened runs. The time-outs leave room for a loaded machine,
+// where a spurious retry would change the telegrams a test expects; fault tests, where every
+// attempt fails anyway, shorten them further (quickLink()).
 struct CliFixture {
     sim::Simulator simulator;
     QTemporaryDir dir;
     QString out;
     QString errors;
     QStringList globalOptions; // after --port, before the command
-    Transceiver::Timing linkTiming{20, 40};
+    Transceiver::Timing linkTiming{150, 300};
+
+    void quickLink() { linkTiming = {20, 40}; }
 
     int run(QStringList arguments, bool onPort = true, bool progress = false)
     {

@@ -58,6 +58,7 @@ private slots:
     {
         Cli cli;
         QVERIFY(cli.start());
+        cli.quickLink();
         cli.simulator.faults().silent = true;
         QCOMPARE(cli.run({"link-test"}), 3);
         QCOMPARE(cli.lines(), QStringList{"no-link"});
@@ -192,6 +193,7 @@ private slots:
         QFETCH(QString, fault);
         Cli cli;
         QVERIFY(cli.start());
+        cli.quickLink();
         const QString folder = cli.dir.filePath("profiles");
         QCOMPARE(cli.run({"new-profile", "--folder", folder, "--id", "Q7", "--date", "2026-01-02"},
                          false),
@@ -233,6 +235,7 @@ private slots:
         QFETCH(QStringList, arguments);
         Cli cli;
         QVERIFY(cli.start());
+        cli.quickLink();
         cli.simulator.faults().silent = true;
         int sent = 0;
         QObject::connect(&cli.simulator, &sim::Simulator::requestReceived, &cli.simulator,

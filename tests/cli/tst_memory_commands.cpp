@@ -22,7 +22,7 @@ struct MemoryCli : CliFixture {
     MemoryCli()
     {
         globalOptions = {"--lang", "en"};
-        linkTiming = {40, 80};
+        linkTiming = {150, 300};
     }
     bool start()
     {

@@ -25,11 +25,12 @@ struct RemoteWindowFixture : SimulatedInstrument {
         return QTest::qWaitFor([&] { return !window->isBusy(); }, 10000);
     }
 
-    // Runs take a fifth of their time; the link gives up after ten short attempts.
+    // Runs take a fifth of their time; the link gives up sooner (with room for a loaded machine,
+    // where a spurious retry would change the telegrams a test counts).
     void quicken()
     {
         window->session().setTimerScale(0.2);
-        link().setTiming({20, 40});
+        link().setTiming({100, 200});
     }
 
     template <typename T = QWidget> T* control(const char* name)

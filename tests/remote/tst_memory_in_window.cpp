@@ -30,7 +30,7 @@ struct MemoryWindow : RemoteWindowFixture {
         context->state.mainOriginTwips = QPoint(1440, 2880);
         if (!open())
             return false;
-        link().setTiming({40, 80});
+        link().setTiming({100, 200});
         QObject::connect(&link(), &Transceiver::telegramSent, [this](const QByteArray& telegram) {
             sent.append(QString::fromLatin1(telegram.trimmed()));
         });

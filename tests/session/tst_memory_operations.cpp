@@ -33,7 +33,7 @@ struct MemoryFixture : SimulatedInstrument {
             return false;
         context->state.demoActive = demo;
         context->state.language = language::fromNumber(2);
-        link().setTiming({40, 80});
+        link().setTiming({100, 200});
         QObject::connect(&link(), &Transceiver::telegramSent,
                          [this](const QByteArray& telegram) { sent.append(telegram); });
         lists = std::make_unique<ProfileLists>(2);

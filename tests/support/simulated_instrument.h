@@ -18,14 +18,17 @@ struct SimulatedInstrument {
     FixedClock clock{QDateTime(QDate(2026, 12, 12), QTime(9, 30))};
     std::unique_ptr<AppContext> context;
 
-    // Starts the simulator and opens port 1 on it; false when either fails. With a link path,
-    // port 1 points at that symbolic link instead of the device.
+    // Starts the simulator and opens port 1 on it; false when either fails. Port 1 points at a
+    // symbolic link to the device (in the temporary folder unless named), which goes away when
+    // the simulator is unplugged: a pseudo-terminal's number may be handed to another test's
+    // line at once, and a reopened port must not reach that.
     bool start(const QString& linkPath = {})
     {
-        if (!simulator.start(linkPath))
+        const QString link =
+            linkPath.isEmpty() ? temp.dir.filePath(QStringLiteral("ttyVOZ")) : linkPath;
+        if (!simulator.start(link))
             return false;
-        temp.store.save(QStringLiteral("Ports"), QStringLiteral("COM1"),
-                        linkPath.isEmpty() ? simulator.devicePath() : linkPath);
+        temp.store.save(QStringLiteral("Ports"), QStringLiteral("COM1"), link);
         temp.store.sync();
         context = std::make_unique<AppContext>(SettingsStore::atFile(temp.path()), prompter, clock);
         context->state.comPort = 1;
