@@ -15,8 +15,8 @@ inline Value fromNumber(int number)
 }
 } // namespace language
 
-// Picks a window or message text: German for German, English for English. French and Italian
-// have no translated tables: windows keep their built-in texts, so message texts come out empty.
+// Picks a window text: German for German, English for English. French and Italian have no
+// translated tables: windows keep their built-in texts. (Messages: pickMessage below.)
 inline QString pickText(int language, QString german, QString english, QString builtIn)
 {
     switch (language) {
@@ -26,10 +26,6 @@ inline QString pickText(int language, QString german, QString english, QString b
     }
 }
 
-inline QString pickText(int language, QString german, QString english)
-{
-    return pickText(language, std::move(german), std::move(english), QString());
-}
 
 // A message box's text: German for German, English for every other language, so a box that
 // tells or asks something is never blank.

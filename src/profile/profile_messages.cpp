@@ -8,23 +8,23 @@ namespace profile_messages {
 
 Prompter::Message corruptFile(const QString& extension, int language)
 {
-    const QString text = pickText(language,
-                                  QStringLiteral("Die Datei mit der Erweiterung ") + extension +
-                                      QStringLiteral(" ist beschädigt"),
-                                  QStringLiteral("The file with the extention ") + extension +
-                                      QStringLiteral(" is corrupt"));
+    const QString text = pickMessage(language,
+                                     QStringLiteral("Die Datei mit der Erweiterung ") + extension +
+                                         QStringLiteral(" ist beschädigt"),
+                                     QStringLiteral("The file with the extention ") + extension +
+                                         QStringLiteral(" is corrupt"));
     return {
         text,
-        pickText(language, QStringLiteral("Datei beschädigt!"), QStringLiteral("File corrupt!")),
+        pickMessage(language, QStringLiteral("Datei beschädigt!"), QStringLiteral("File corrupt!")),
         Prompter::Buttons::Ok, Prompter::Icon::Critical};
 }
 
 Prompter::Message saveChangedQuestion(int language)
 {
-    return {pickText(language, QStringLiteral("Es wurden Daten geändert, speichern?"),
-                     QStringLiteral("Data has been changed, save?")),
-            pickText(language, QStringLiteral("Geänderte Daten speichern?"),
-                     QStringLiteral("Save changed data?")),
+    return {pickMessage(language, QStringLiteral("Es wurden Daten geändert, speichern?"),
+                        QStringLiteral("Data has been changed, save?")),
+            pickMessage(language, QStringLiteral("Geänderte Daten speichern?"),
+                        QStringLiteral("Save changed data?")),
             Prompter::Buttons::YesNo, Prompter::Icon::None,
             // Enter keeps the measurements.
             Prompter::Answer::Yes};
@@ -48,9 +48,9 @@ Prompter::Message writeFailed(const profile_files::WriteResult& result, int lang
         QStringLiteral("Die Datei \"%1\" konnte nicht geschrieben werden: %2.\nDie bisherige "
                        "Datei bleibt unverändert; die Daten wurden dort nicht gespeichert.")
             .arg(file, germanReason);
-    return {pickText(language, german, english, english),
-            pickText(language, QStringLiteral("Fehler beim Speichern!"),
-                     QStringLiteral("Error saving!"), QStringLiteral("Error saving!")),
+    return {pickMessage(language, german, english),
+            pickMessage(language, QStringLiteral("Fehler beim Speichern!"),
+                        QStringLiteral("Error saving!")),
             Prompter::Buttons::Ok, Prompter::Icon::Critical};
 }
 

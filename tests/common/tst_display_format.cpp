@@ -99,25 +99,26 @@ private slots:
     void picksTextByLanguage_data()
     {
         QTest::addColumn<int>("language");
-        QTest::addColumn<QString>("twoTexts");
+        QTest::addColumn<QString>("message");
         QTest::addColumn<QString>("withBuiltIn");
         QTest::newRow("German") << 1 << "Drucken"
                                 << "Drucken";
         QTest::newRow("English") << 2 << "Print"
                                  << "Print";
-        QTest::newRow("French") << 3 << ""
+        // A message is never blank: the languages without texts get the English one.
+        QTest::newRow("French") << 3 << "Print"
                                 << "built-in";
-        QTest::newRow("Italian") << 4 << ""
+        QTest::newRow("Italian") << 4 << "Print"
                                  << "built-in";
-        QTest::newRow("unknown") << 0 << ""
+        QTest::newRow("unknown") << 0 << "Print"
                                  << "built-in";
     }
     void picksTextByLanguage()
     {
         QFETCH(int, language);
-        QFETCH(QString, twoTexts);
+        QFETCH(QString, message);
         QFETCH(QString, withBuiltIn);
-        QCOMPARE(pickText(language, QStringLiteral("Drucken"), QStringLiteral("Print")), twoTexts);
+        QCOMPARE(pickMessage(language, QStringLiteral("Drucken"), QStringLiteral("Print")), message);
         QCOMPARE(pickText(language, QStringLiteral("Drucken"), QStringLiteral("Print"),
                           QStringLiteral("built-in")),
                  withBuiltIn);

@@ -142,9 +142,10 @@ private slots:
         QTest::newRow("English") << 2 << ".mvs"
                                  << "The file with the extention .mvs is corrupt"
                                  << "File corrupt!";
-        QTest::newRow("French has no message texts") << 3 << ".cmt"
-                                                     << ""
-                                                     << "";
+        // Never a blank box: languages without texts get the English message.
+        QTest::newRow("French gets English") << 3 << ".cmt"
+                                             << "The file with the extention .cmt is corrupt"
+                                             << "File corrupt!";
     }
     void corruptFileMessage()
     {
