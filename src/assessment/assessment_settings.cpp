@@ -144,8 +144,10 @@ Parsed parse(const QByteArray& text)
             line.chop(1);
         if (line.trimmed().isEmpty() || line.trimmed().startsWith(QLatin1Char('#')))
             continue;
-        if (const QString problem = takeLine(line, parsed.settings); !problem.isEmpty())
+        if (const QString problem = takeLine(line, parsed.settings); !problem.isEmpty()) {
             parsed.problems.append(QStringLiteral("line %1: %2").arg(i + 1).arg(problem));
+            parsed.settings.unreadLines.append(line);
+        }
     }
     return parsed;
 }
@@ -168,6 +170,8 @@ QByteArray encode(const AssessmentSettings& settings)
     text += QStringLiteral("check-corrected = %1\n").arg(onOffText(settings.checkCorrected));
     for (auto it = settings.compensation.cbegin(); it != settings.compensation.cend(); ++it)
         text += QStringLiteral("compensation %1 = %2\n").arg(it.key(), onOffText(it.value()));
+    for (const QString& line : settings.unreadLines)
+        text += QStringLiteral("# unreadable, kept: %1\n").arg(line);
     return text.toUtf8();
 }
 
@@ -195,6 +199,15 @@ std::optional<QString> save(const QString& basePath, const AssessmentSettings& s
     if (file.write(data) != data.size() || !file.commit())
         return file.errorString();
     return std::nullopt;
+}
+
+std::optional<QString> noteCompensation(const QString& basePath, const QString& rowKey, bool on)
+{
+    LoadResult loaded = load(basePath);
+    if (!loaded.ok)
+        return loaded.error;
+    loaded.parsed.settings.compensation.insert(rowKey, on);
+    return save(basePath, loaded.parsed.settings);
 }
 
 } // namespace side_file

@@ -37,6 +37,7 @@ struct AssessmentSettings {
     double referenceTemperature = 20;      // °C
     bool checkCorrected = false;           // limits against the temperature-corrected value
     QMap<QString, bool> compensation;      // row key (see rowKey) -> compensation on
+    QStringList unreadLines;               // damaged lines, written back as comments
 
     // The limit for a measuring point: its own, else the default.
     std::optional<ResistanceLimit> limitFor(const QString& point) const;
@@ -72,5 +73,8 @@ struct LoadResult {
 LoadResult load(const QString& basePath);
 // Written whole to a temporary file that then replaces the old one; the reason on failure.
 std::optional<QString> save(const QString& basePath, const AssessmentSettings& settings);
+// Notes in the side file whether the instrument's temperature compensation was on for the row
+// with this key (the rest of the file kept); the reason on failure.
+std::optional<QString> noteCompensation(const QString& basePath, const QString& rowKey, bool on);
 
 } // namespace side_file
