@@ -82,6 +82,9 @@ private:
     // The window's state at closing: presets stored, the save question; false keeps it open.
     bool unload();
     void printProtocol();
+    // The open profile changed: its assessment (side file, previous test) follows.
+    void assessmentProfileChanged();
+    void editAssessment();
 
     AppContext& context_;
     const RemoteTexts texts_;
@@ -100,6 +103,7 @@ private:
     QAction* saveAction_ = nullptr;
     QAction* printAction_ = nullptr;
     QAction* exitAction_ = nullptr;
+    QAction* limitsAction_ = nullptr;
     QAction* readoutAction_ = nullptr;
     QAction* eraseAction_ = nullptr;
 
