@@ -132,8 +132,11 @@ QString AssessedListModel::extraText(int row, int extra) const
 
 QVariant AssessedListModel::data(const QModelIndex& index, int role) const
 {
-    if (!index.isValid() || index.row() >= assessed_.size())
-        return QIdentityProxyModel::data(index, role);
+    if (!index.isValid())
+        return {};
+    if (index.row() >= assessed_.size())
+        return index.column() < firstExtraColumn() ? QIdentityProxyModel::data(index, role)
+                                                   : QVariant();
     const RowAssessment& result = assessed_[index.row()];
     const int extra = index.column() - firstExtraColumn();
     if (role == Qt::BackgroundRole) {

@@ -63,6 +63,7 @@ void ProfileMenu::closeProfile()
     header_ = NoProfile;
     lists_.clear();
     view_.clearHeader();
+    emit profileChanged();
 }
 
 void ProfileMenu::newProfile()
@@ -107,4 +108,5 @@ void ProfileMenu::loadProfile(int longRowThreshold)
     header_ = result.content.header;
     view_.showHeader(result.content.header, QDir::toNativeSeparators(result.files.header));
     lists_.loadProfile(result.content.comments, result.content.rows);
+    emit profileChanged();
 }

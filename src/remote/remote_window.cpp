@@ -142,7 +142,7 @@ void RemoteWindow::connectSession()
     connect(limitsAction_, &QAction::triggered, this, &RemoteWindow::editAssessment);
     connect(fileMenu_, &QMenu::aboutToShow, this,
             [this] { limitsAction_->setEnabled(lists_.isOpen() && !isBusy()); });
-    connect(lists_.measurementModel(), &QAbstractItemModel::modelReset, this,
+    connect(profileMenu_, &ProfileMenu::profileChanged, this,
             &RemoteWindow::assessmentProfileChanged);
     connect(exitAction_, &QAction::triggered, this, &QWidget::close);
 
