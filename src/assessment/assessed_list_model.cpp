@@ -1,8 +1,7 @@
 #include "assessment/assessed_list_model.h"
 
+#include "assessment/assessment_context.h"
 #include "assessment/assessment_texts.h"
-#include "assessment/previous_test.h"
-#include "profile/profile_files.h"
 #include "profile/profile_lists.h"
 
 #include <QColor>
@@ -20,30 +19,24 @@ AssessedListModel::AssessedListModel(ProfileLists& lists, int language, QObject*
 QStringList AssessedListModel::openProfile(const QString& basePath)
 {
     basePath_ = basePath;
-    previousBase_ = basePath.isEmpty() ? QString() : previous_test::find(basePath);
-    previousRows_.clear();
-    if (!previousBase_.isEmpty()) {
-        const profile_files::LoadResult previous =
-            profile_files::loadProfileFiles(previousBase_, profile_files::OpenThreshold);
-        if (previous.status == profile_files::LoadStatus::Loaded)
-            previousRows_ = previous.content.rows;
-        else
-            previousBase_.clear();
-    }
-    return reload();
+    AssessmentContext context = AssessmentContext::load(basePath);
+    previousBase_ = context.previousBase;
+    previousRows_ = std::move(context.previousRows);
+    settings_ = std::move(context.settings);
+    recompute();
+    return context.problems;
 }
 
 QStringList AssessedListModel::reload()
 {
-    side_file::LoadResult loaded;
-    if (!basePath_.isEmpty())
-        loaded = side_file::load(basePath_);
+    if (basePath_.isEmpty())
+        return {};
+    const side_file::LoadResult loaded = side_file::load(basePath_);
+    if (!loaded.ok)
+        return {loaded.error};
     settings_ = loaded.parsed.settings;
     recompute();
-    QStringList problems = loaded.parsed.problems;
-    if (!loaded.ok)
-        problems.prepend(loaded.error);
-    return problems;
+    return loaded.parsed.problems;
 }
 
 void AssessedListModel::setSettings(const AssessmentSettings& settings)

@@ -45,9 +45,9 @@ Titles titles(int language, double referenceTemperature)
                 QStringLiteral("Änderung"),
                 QStringLiteral("Bewertung"),
                 QStringLiteral("%1 von %2 Messpunkten innerhalb der Grenzwerte"),
-                QStringLiteral("Auf %1 °C umgerechnet mit dem Alpha der Zeile: "
-                               "R / (1 + Alpha · (T − %1))")
-                    .arg(reference),
+                QStringLiteral("Auf %1 °C umgerechnet: R / (1 + Alpha · (T − %1)), "
+                               "Alpha %2 1/K")
+                    .arg(reference, QStringLiteral("%2")),
                 QStringLiteral("Vorige Prüfung: %1")};
     return {QStringLiteral("Pass/Fail"),
             QStringLiteral("Limit"),
@@ -56,8 +56,8 @@ Titles titles(int language, double referenceTemperature)
             QStringLiteral("Change"),
             QStringLiteral("Assessment"),
             QStringLiteral("%1 of %2 points within limits"),
-            QStringLiteral("Corrected to %1 °C with the row's alpha: R / (1 + alpha · (T − %1))")
-                .arg(reference),
+            QStringLiteral("Corrected to %1 °C: R / (1 + alpha · (T − %1)), alpha %2 1/K")
+                .arg(reference, QStringLiteral("%2")),
             QStringLiteral("Previous test: %1")};
 }
 

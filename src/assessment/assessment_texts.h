@@ -23,7 +23,7 @@ struct Titles {
     QString change;      // "Change"
     QString section;     // "Assessment"
     QString summary;     // "%1 of %2 points within limits"
-    QString correction;  // "Corrected to %1 °C with the row's alpha: R / (1 + alpha (T - %1))"
+    QString correction;  // "Corrected to 20 °C: R / (1 + alpha · (T − 20)), alpha %2 1/K"
     QString previous;    // "Previous test: %1"
 };
 Titles titles(int language, double referenceTemperature);

@@ -375,11 +375,20 @@ bool RemoteWindow::unload()
     return true;
 }
 
+std::optional<ProtocolAssessment> RemoteWindow::protocolAssessment()
+{
+    if (!lists_.isOpen())
+        return std::nullopt;
+    const AssessedListModel& model = profileView_->assessedModel();
+    return ProtocolAssessment{model.settings(), model.assessed(), model.previousTest()};
+}
+
 void RemoteWindow::printProtocol()
 {
     showPrintDialog(context_, *printing_,
                     PrintSource{profileMenu_->header(), profileMenu_->headerFile(),
-                                lists_.commentLines(), lists_.measurementRecords()},
+                                lists_.commentLines(), lists_.measurementRecords(),
+                                protocolAssessment()},
                     this);
 }
 

@@ -191,6 +191,9 @@ private slots:
         f.window->findChild<QAction*>("Mnu_Save")->trigger();
         QCOMPARE(contentOf(f.base() + ".mvs"),
                  profile_files::encodeMeasurementFile(f.window->lists().measurementRecords()));
+        if (const QByteArray shots = qgetenv("ZADUD_SHOTS"); !shots.isEmpty())
+            for (const QFileInfo& file : QDir(f.location.filePath("Q12")).entryInfoList(QDir::Files))
+                QFile::copy(file.filePath(), QString::fromLocal8Bit(shots) + "/" + file.fileName());
     }
 
     void dialogEditsTheSideFile()
