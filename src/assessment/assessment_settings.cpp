@@ -1,5 +1,7 @@
 #include "assessment/assessment_settings.h"
 
+#include "assessment/row_reading.h"
+
 #include <QFile>
 #include <QSaveFile>
 
@@ -21,16 +23,6 @@ const QString Header = QStringLiteral(
     "# auto-groups = on|off | balance-threshold = % | change-threshold = % |\n"
     "# reference-temperature = °C | check-corrected = on|off |\n"
     "# compensation DATE|TIME|VALUE|SERIAL = on|off (noted when the row was measured)\n");
-
-std::optional<double> number(QString text)
-{
-    text = text.trimmed().replace(QLatin1Char(','), QLatin1Char('.'));
-    bool ok = false;
-    const double value = text.toDouble(&ok);
-    if (!ok || !std::isfinite(value))
-        return std::nullopt;
-    return value;
-}
 
 std::optional<bool> onOff(const QString& text)
 {
@@ -102,7 +94,7 @@ QString takeLine(const QString& line, AssessmentSettings& settings)
                                                                      : nullptr;
     if (!target)
         return QStringLiteral("unknown setting '%1'").arg(left);
-    const auto parsed = number(value);
+    const auto parsed = row_reading::number(value);
     if (!parsed || (target != &settings.referenceTemperature && *parsed < 0))
         return QStringLiteral("'%1' is no number for %2").arg(value, key);
     *target = *parsed;
@@ -115,7 +107,7 @@ QString pathFor(const QString& basePath) { return basePath + Extension; }
 
 std::optional<ResistanceLimit> parseLimit(const QString& value, const QString& unit)
 {
-    const auto parsed = number(value);
+    const auto parsed = row_reading::number(value);
     if (!parsed || *parsed <= 0)
         return std::nullopt;
     const QString spelled = unit.trimmed();

@@ -98,6 +98,8 @@ AssessmentDialog::AssessmentDialog(const AssessmentSettings& settings, const QSt
     addGroupRow({}, {});
     groups_->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
     groups_->verticalHeader()->hide();
+    groups_->setMaximumHeight(130);
+    limits_->setMinimumHeight(240);
     auto* addGroup = widgets::button("But_AddGroup");
     addGroup->setText(text(language, "Gruppe &hinzufügen", "&Add group"));
     connect(addGroup, &QPushButton::clicked, this, [this] { addGroupRow({}, {}); });

@@ -210,6 +210,8 @@ private slots:
             child<QComboBox>(dialog, "Cmb_DefaultUnit")->setCurrentText("mOhm");
             child<QDoubleSpinBox>(dialog, "Txt_Balance")->setValue(70);
             child<QDoubleSpinBox>(dialog, "Txt_Reference")->setValue(25);
+            if (const QByteArray shots = qgetenv("ZADUD_SHOTS"); !shots.isEmpty())
+                dialog.grab().save(QString::fromLocal8Bit(shots) + "/limits_dialog_de.png");
             ::click(dialog, "But_Save");
         });
         f.window->findChild<QAction*>("mnu_Limits")->trigger();
