@@ -3,7 +3,7 @@
 const QList<Command>& commandTable()
 {
     static const QList<Command> table = instrumentCommands() + measureCommands() +
-                                        memoryCommands() + profileCommands() + printCommands() +
+                                        memoryCommands() + profileCommands() + assessmentCommands() + printCommands() +
                                         firmwareCommands() + portCommands();
     return table;
 }
@@ -37,6 +37,7 @@ QString usageText()
     text += QStringLiteral(
         "\n"
         "Exit status: 0 success, 2 bad usage, 3 the instrument does not answer, 4 a file cannot\n"
-        "be read or written, 5 a failed firmware transfer, 130 stopped by Ctrl+C.\n");
+        "be read or written, 5 a failed firmware transfer, 6 a reading above its limit (measure\n"
+        "--profile, limits --check), 130 stopped by Ctrl+C.\n");
     return text;
 }

@@ -35,3 +35,4 @@ QList<Command> profileCommands();
 QList<Command> portCommands();
 QList<Command> printCommands();
 QList<Command> firmwareCommands();
+QList<Command> assessmentCommands();

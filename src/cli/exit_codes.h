@@ -7,5 +7,6 @@ inline constexpr int Usage = 2;
 inline constexpr int NoAnswer = 3;    // the instrument does not answer (or no port)
 inline constexpr int FileError = 4;   // a file cannot be read or written
 inline constexpr int FlashFailed = 5; // the firmware transfer failed
+inline constexpr int OutsideLimits = 6; // a reading is above its resistance limit
 inline constexpr int Interrupted = 130; // stopped by Ctrl+C (cleanly, what was done is kept)
 } // namespace exit_code

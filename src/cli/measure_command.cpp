@@ -1,5 +1,8 @@
 // The measure command: one run like the start button, its record on standard output and, with a
 // profile, on top of that profile's rows.
+#include "assessment/assessment_settings.h"
+#include "assessment/row_assessment.h"
+#include "cli/assessment_output.h"
 #include "cli/cli_session.h"
 #include "cli/commands.h"
 #include "cli/exit_codes.h"
@@ -47,6 +50,7 @@ int measure(CliSession& cli, const CommandArguments& arguments)
         if (const int status = profile_target::load(cli, basePath, remote.lists);
             status != exit_code::Ok)
             return status;
+        remote.session.setProfileBasePath(basePath);
     }
 
     std::optional<TakenMeasurement> taken;
@@ -80,7 +84,20 @@ int measure(CliSession& cli, const CommandArguments& arguments)
         record = rows.first();
         // The reading is printed whatever happens to the file, so it is never lost.
         cli.out << recordLine(record) << Qt::endl;
-        return profile_target::save(cli, basePath, remote.lists.commentLines(), rows);
+        if (!remote.session.sideFileError().isEmpty())
+            cli.errors << "zadud-cli: cannot note the temperature compensation in "
+                       << side_file::pathFor(basePath) << ": " << remote.session.sideFileError()
+                       << Qt::endl;
+        if (const int saved = profile_target::save(cli, basePath, remote.lists.commentLines(), rows);
+            saved != exit_code::Ok)
+            return saved;
+        const std::optional<AssessmentSettings> settings =
+            assessment_output::loadSettings(cli, basePath);
+        if (!settings)
+            return exit_code::FileError;
+        const RowAssessment assessed = assessment::assess({record}, *settings).first();
+        assessment_output::printVerdict(cli, record, assessed, *settings);
+        return assessed.pass == false ? exit_code::OutsideLimits : exit_code::Ok;
     }
     record = buildMeasurementRecord(1, taken->record, taken->extras, taken->clampCurrentMeasured);
     record[RecordField::MeasPnt] = point;
@@ -95,7 +112,8 @@ QList<Command> measureCommands()
     return {
         {"measure", "measure [--profile BASE] [--point TEXT]",
          "Runs one measurement like the start button and prints its record as 19 fields "
-         "separated by ';'. With --profile the row goes on top of that profile, which is saved.",
+         "separated by ';'. With --profile the row goes on top of that profile, which is saved, and "
+         "its verdict against the profile's limit follows (exit 6 when it fails).",
          0, 0, {profile_target::Option, PointOption}, {}, true, measure, checkMeasure},
     };
 }

@@ -78,6 +78,8 @@ void printProtocol(PrintModule& module, const PrintSource& source, int language)
         printBlock(module, record, FirstBlock, language);
         printBlock(module, record, SecondBlock, language);
     }
+    if (source.assessment)
+        printAssessmentSection(module, source.records, *source.assessment, language);
 }
 
 // A field is written even when its text was never set.
@@ -134,7 +136,7 @@ void exportProtocol(PrintModule& module, const PrintSource& source, int language
 PrintSource PrintSource::fromProfile(const QString& basePath, const ProfileContent& content)
 {
     return {content.header, basePath + profile_files::HeaderExtension, content.comments,
-            content.rows};
+            content.rows, ProtocolAssessment::forProfile(basePath, content.rows)};
 }
 
 QString PrintSource::jobName() const

@@ -1,10 +1,13 @@
 #pragma once
 
+#include "print/protocol_assessment.h"
 #include "profile/profile_content.h"
 
 #include <QList>
 #include <QString>
 #include <QStringList>
+
+#include <optional>
 
 class PrintHost;
 class PrintModule;
@@ -15,8 +18,10 @@ struct PrintSource {
     QString projectName;              // the header file's full path
     QStringList comments;             // in list order, without the list's trailing empty line
     QList<MeasurementRecord> records; // in list order
+    // Printed in a section of its own after the records; never exported.
+    std::optional<ProtocolAssessment> assessment;
 
-    // A profile read from the files at basePath.
+    // A profile read from the files at basePath, with its assessment.
     static PrintSource fromProfile(const QString& basePath, const ProfileContent& content);
 
     // "ID: " + object id + ", " + object type.

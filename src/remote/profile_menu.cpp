@@ -63,6 +63,7 @@ void ProfileMenu::closeProfile()
     header_ = NoProfile;
     lists_.clear();
     view_.clearHeader();
+    emit profileChanged();
 }
 
 template <typename Dialog> void ProfileMenu::replaceProfile(int longRowThreshold)
@@ -105,4 +106,5 @@ void ProfileMenu::loadProfile(int longRowThreshold)
     header_ = result.content.header;
     view_.showHeader(result.content.header, QDir::toNativeSeparators(result.files.header));
     lists_.loadProfile(result.content.comments, result.content.rows);
+    emit profileChanged();
 }

@@ -32,6 +32,10 @@ public:
     const ProfileHeader& header() const { return header_; }
     QString headerFile() const;
 
+signals:
+    // A profile was opened or created, or the open one closed (basePath() tells which).
+    void profileChanged();
+
 private:
     profile_saving::ProfileData profileData() const;
     void closeProfile();

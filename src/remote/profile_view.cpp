@@ -1,5 +1,7 @@
 #include "remote/profile_view.h"
 
+#include "assessment/assessed_list_model.h"
+
 #include "profile/list_columns.h"
 #include "profile/profile_content.h"
 #include "profile/profile_lists.h"
@@ -60,7 +62,8 @@ ProfileView::ProfileView(ProfileLists& lists, Prompter& prompter, int language,
     comments_ = named(new QTreeView(this), "Lsv_Comment");
     measurements_ = named(new QTreeView(this), "Lsv_Measurements");
     comments_->setModel(lists_.commentModel());
-    measurements_->setModel(lists_.measurementModel());
+    assessed_ = new AssessedListModel(lists_, language_, this);
+    measurements_->setModel(assessed_);
     for (QTreeView* list : {comments_, measurements_}) {
         list->setRootIsDecorated(false);
         list->setUniformRowHeights(true);
@@ -123,6 +126,10 @@ void ProfileView::layOut(int listWidth, int listHeight, int measurementsTop)
     if (!columnsSetUp_ && listWidth > 0) {
         // Column widths are set from the list width the window opens with.
         setUpListView(*measurements_, list_columns::measurementColumns());
+        // The assessment columns follow the profile's nineteen, as wide as their titles.
+        for (int column = assessed_->firstExtraColumn(); column < assessed_->columnCount(); ++column)
+            measurements_->header()->resizeSection(
+                column, qMax(80, measurements_->header()->sectionSizeHint(column)));
         setUpListView(*comments_, list_columns::commentColumns());
         keepColumnsWideEnough(*measurements_);
         keepColumnsWideEnough(*comments_);

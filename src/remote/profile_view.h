@@ -2,6 +2,7 @@
 
 #include <QWidget>
 
+class AssessedListModel;
 class ProfileLists;
 class Prompter;
 class QLabel;
@@ -27,6 +28,8 @@ public:
     // measurementsTop (in this widget's coordinates). Column widths follow the first width.
     void layOut(int listWidth, int listHeight, int measurementsTop);
     QTreeView* measurementList() const { return measurements_; }
+    // The measurement list's rows with their assessment columns.
+    AssessedListModel& assessedModel() { return *assessed_; }
     int listWidth() const;
     int listHeight() const;
 
@@ -57,4 +60,5 @@ private:
     QLabel* commentTitle_ = nullptr;
     QTreeView* comments_ = nullptr;
     QTreeView* measurements_ = nullptr;
+    AssessedListModel* assessed_ = nullptr;
 };

@@ -1,11 +1,15 @@
 #include "remote/remote_window.h"
 
+#include "assessment/assessed_list_model.h"
+#include "common/language.h"
 #include "common/twips.h"
 #include "common/display_format.h"
 #include "context/app_context.h"
 #include "platform/screen_dpi.h"
 #include "platform/settings_store.h"
+#include "platform/prompter.h"
 #include "print/print_dialog.h"
+#include "remote/assessment_dialog.h"
 #include "remote/demo_panel.h"
 #include "remote/erase_window.h"
 #include "remote/measurement_panel.h"
@@ -19,6 +23,7 @@
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QDir>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMenuBar>
@@ -85,6 +90,7 @@ void RemoteWindow::buildMenus()
     named(fileMenu_->addSeparator(), "Separator1");
     saveAction_ = named(fileMenu_->addAction(QString()), "Mnu_Save");
     printAction_ = named(fileMenu_->addAction(QString()), "mnu_Print");
+    limitsAction_ = named(fileMenu_->addAction(QString()), "mnu_Limits");
     named(fileMenu_->addSeparator(), "Separator2");
     exitAction_ = named(fileMenu_->addAction(QString()), "mnu_beenden");
     instrumentMenu_ = named(menuBar_->addMenu(QString()), "mnu_instrument");
@@ -107,6 +113,8 @@ void RemoteWindow::connectSession()
             [this](const TakenMeasurement& taken) {
                 options_->showClampSensitivity(taken.extras.clampSensRaw);
                 measurement_->showMeasurement(taken);
+                // The run's compensation state was just noted in the side file.
+                profileView_->assessedModel().reload();
             });
     MeasurementCycle& cycle = session_.cycle();
     connect(&cycle, &MeasurementCycle::statusPolled, measurement_, &MeasurementPanel::showStatus);
@@ -131,6 +139,11 @@ void RemoteWindow::connectSession()
         profileMenu_->save();
     });
     connect(printAction_, &QAction::triggered, this, &RemoteWindow::printProtocol);
+    connect(limitsAction_, &QAction::triggered, this, &RemoteWindow::editAssessment);
+    connect(fileMenu_, &QMenu::aboutToShow, this,
+            [this] { limitsAction_->setEnabled(lists_.isOpen() && !isBusy()); });
+    connect(profileMenu_, &ProfileMenu::profileChanged, this,
+            &RemoteWindow::assessmentProfileChanged);
     connect(exitAction_, &QAction::triggered, this, &QWidget::close);
 
     connect(instrumentMenu_, &QMenu::aboutToShow, this, &RemoteWindow::updateReadoutEntry);
@@ -154,6 +167,8 @@ void RemoteWindow::applyTexts()
     openAction_->setText(t.menuOpen);
     saveAction_->setText(t.menuSave);
     printAction_->setText(t.menuPrint);
+    limitsAction_->setText(pickText(context_.state.language, QStringLiteral("&Grenzwerte ..."),
+                                    QStringLiteral("&Limits ..."), QStringLiteral("&Limits ...")));
     exitAction_->setText(t.menuExit);
     instrumentMenu_->setTitle(t.menuInstrument);
     readoutAction_->setText(t.menuReadout);
@@ -361,11 +376,20 @@ bool RemoteWindow::unload()
     return true;
 }
 
+std::optional<ProtocolAssessment> RemoteWindow::protocolAssessment()
+{
+    if (!lists_.isOpen())
+        return std::nullopt;
+    const AssessedListModel& model = profileView_->assessedModel();
+    return ProtocolAssessment{model.settings(), model.assessed(), model.previousTest()};
+}
+
 void RemoteWindow::printProtocol()
 {
     showPrintDialog(context_, *printing_,
                     PrintSource{profileMenu_->header(), profileMenu_->headerFile(),
-                                lists_.commentLines(), lists_.measurementRecords()},
+                                lists_.commentLines(), lists_.measurementRecords(),
+                                protocolAssessment()},
                     this);
 }
 
@@ -398,4 +422,50 @@ void RemoteWindow::keyPressEvent(QKeyEvent* event)
         return;
     }
     QDialog::keyPressEvent(event);
+}
+
+void RemoteWindow::assessmentProfileChanged()
+{
+    const QString basePath = profileBasePath();
+    if (basePath == profileView_->assessedModel().basePath())
+        return;
+    session_.setProfileBasePath(basePath);
+    const QStringList problems = profileView_->assessedModel().openProfile(basePath);
+    if (!problems.isEmpty())
+        context_.prompter.tell(
+            side_file::pathFor(QDir::toNativeSeparators(basePath)) + QStringLiteral(":\n") +
+                problems.join(QLatin1Char('\n')),
+            pickText(context_.state.language, QStringLiteral("Grenzwerte"),
+                     QStringLiteral("Limits"), QStringLiteral("Limits")),
+            Prompter::Icon::Exclamation);
+}
+
+void RemoteWindow::editAssessment()
+{
+    const QString basePath = profileBasePath();
+    if (basePath.isEmpty() || session_.isBusy())
+        return;
+    AssessedListModel& model = profileView_->assessedModel();
+    model.reload(); // notes a run made meanwhile are kept
+    QStringList points;
+    for (const MeasurementRecord& row : lists_.measurementRecords())
+        if (const QString point = row[RecordField::MeasPnt].trimmed();
+            !point.isEmpty() && !points.contains(point))
+            points.append(point);
+    std::sort(points.begin(), points.end());
+    AssessmentDialog dialog(model.settings(), points, context_.state.language, context_.prompter,
+                            this);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    QStringList problems;
+    const AssessmentSettings settings = dialog.settings(problems);
+    if (const auto failed = side_file::save(basePath, settings)) {
+        context_.prompter.tell(side_file::pathFor(QDir::toNativeSeparators(basePath)) +
+                                   QStringLiteral(": ") + *failed,
+                               pickText(context_.state.language, QStringLiteral("Grenzwerte"),
+                                        QStringLiteral("Limits"), QStringLiteral("Limits")),
+                               Prompter::Icon::Critical);
+        return;
+    }
+    model.setSettings(settings);
 }

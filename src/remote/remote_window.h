@@ -1,5 +1,6 @@
 #pragma once
 
+#include "print/protocol_assessment.h"
 #include "profile/profile_lists.h"
 #include "remote/remote_texts.h"
 #include "session/remote_session.h"
@@ -82,6 +83,10 @@ private:
     // The window's state at closing: presets stored, the save question; false keeps it open.
     bool unload();
     void printProtocol();
+    std::optional<ProtocolAssessment> protocolAssessment();
+    // The open profile changed: its assessment (side file, previous test) follows.
+    void assessmentProfileChanged();
+    void editAssessment();
 
     AppContext& context_;
     const RemoteTexts texts_;
@@ -100,6 +105,7 @@ private:
     QAction* saveAction_ = nullptr;
     QAction* printAction_ = nullptr;
     QAction* exitAction_ = nullptr;
+    QAction* limitsAction_ = nullptr;
     QAction* readoutAction_ = nullptr;
     QAction* eraseAction_ = nullptr;
 

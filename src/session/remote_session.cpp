@@ -1,5 +1,7 @@
 #include "session/remote_session.h"
 
+#include "assessment/assessment_settings.h"
+#include "assessment/row_reading.h"
 #include "context/app_context.h"
 #include "link/instrument_words.h"
 #include "measurement/demo_simulation.h"
@@ -292,9 +294,18 @@ RemoteSession::Outcome RemoteSession::runMeasurement()
 void RemoteSession::takeMeasurement(const TakenMeasurement& taken)
 {
     panel_.clampSensRaw = taken.extras.clampSensRaw;
-    if (lists_.isOpen())
-        lists_.insertMeasurement(buildMeasurementRecord(lists_.nextPointNumber(),
-                                                        taken.record, taken.extras,
-                                                        taken.clampCurrentMeasured));
+    sideFileError_.clear();
+    if (lists_.isOpen()) {
+        const MeasurementRecord row = buildMeasurementRecord(
+            lists_.nextPointNumber(), taken.record, taken.extras, taken.clampCurrentMeasured);
+        lists_.insertMeasurement(row);
+        // The correction to a reference temperature applies only where the instrument did not
+        // compensate itself; the option word was read back just before this run.
+        if (!profileBasePath_.isEmpty())
+            sideFileError_ = side_file::noteCompensation(
+                                 profileBasePath_, row_reading::rowKey(row),
+                                 panel_.optionWord & option::TemperatureCompensation)
+                                 .value_or(QString());
+    }
     emit measurementTaken(taken);
 }

@@ -50,6 +50,11 @@ public:
     // A continuous run is going on (the start button then stops it).
     bool isContinuousRunning() const { return continuousRunning_; }
     const InstrumentPanel& panel() const { return panel_; }
+    // The open profile's base path: each run's row gets a note in the profile's side file
+    // whether the instrument's own temperature compensation was on (empty: no notes).
+    void setProfileBasePath(const QString& basePath) { profileBasePath_ = basePath; }
+    // Why the last note could not be written; empty when it was.
+    QString sideFileError() const { return sideFileError_; }
     // The preset limit: 600 A for the 600 A model and in demo mode, else 200 A.
     int maximumCurrent() const;
 
@@ -138,6 +143,8 @@ private:
     bool abandoning_ = false;
     bool singleRunsOnly_ = false;
     bool refusedForContinuousMode_ = false;
+    QString profileBasePath_;
+    QString sideFileError_;
     std::optional<session_messages::Failure> failure_;
     bool failureTold_ = false;
 };

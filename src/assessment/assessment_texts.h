@@ -1,0 +1,31 @@
+#pragma once
+
+#include "assessment/row_assessment.h"
+
+#include <QString>
+
+// The words and numbers the list, the protocol and the command line show for an assessment.
+namespace assessment_texts {
+
+// "Pass"/"Fail" (German "OK"/"Fehler"); empty without a verdict.
+QString verdict(const std::optional<bool>& pass, int language);
+// A signed percentage with one decimal: "+30.0 %", "-4.2 %"; empty for nothing.
+QString percent(const std::optional<double>& value);
+// A resistance in the unit that suits it, four significant digits: "52.80 uOhm", "1.675 mOhm".
+QString resistance(const std::optional<double>& milliohm);
+
+// Column titles of the extra list columns and the protocol section, by language.
+struct Titles {
+    QString verdict;     // "Pass/Fail"
+    QString limit;       // "Limit"
+    QString deviation;   // "Pole dev."
+    QString corrected;   // "R at 20 °C"
+    QString change;      // "Change"
+    QString section;     // "Assessment"
+    QString summary;     // "%1 of %2 points within limits"
+    QString correction;  // "Corrected to 20 °C: R / (1 + alpha · (T − 20)), alpha %2 1/K"
+    QString previous;    // "Previous test: %1"
+};
+Titles titles(int language, double referenceTemperature);
+
+} // namespace assessment_texts

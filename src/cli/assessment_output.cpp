@@ -1,0 +1,90 @@
+#include "cli/assessment_output.h"
+
+#include "assessment/assessment_texts.h"
+#include "cli/cli_session.h"
+#include "cli/exit_codes.h"
+#include "common/language.h"
+#include "profile/profile_files.h"
+
+namespace assessment_output {
+
+std::optional<AssessmentSettings> loadSettings(CliSession& cli, const QString& basePath)
+{
+    const side_file::LoadResult loaded = side_file::load(basePath);
+    if (!loaded.ok) {
+        cli.fail(exit_code::FileError, QStringLiteral("cannot read %1: %2")
+                                           .arg(side_file::pathFor(basePath), loaded.error));
+        return std::nullopt;
+    }
+    for (const QString& problem : loaded.parsed.problems)
+        cli.errors << "zadud-cli: " << side_file::pathFor(basePath) << " " << problem
+                   << " (skipped)" << Qt::endl;
+    return loaded.parsed.settings;
+}
+
+std::optional<QList<MeasurementRecord>> loadRows(CliSession& cli, const QString& basePath)
+{
+    const profile_files::LoadResult loaded =
+        profile_files::loadProfileFiles(basePath, profile_files::OpenThreshold);
+    if (loaded.status != profile_files::LoadStatus::Loaded) {
+        cli.fail(exit_code::FileError, QStringLiteral("cannot read the profile %1 (%2)")
+                                           .arg(basePath, basePath + loaded.failedExtension));
+        return std::nullopt;
+    }
+    return loaded.content.rows;
+}
+
+void printSettings(CliSession& cli, const AssessmentSettings& settings)
+{
+    const auto onOff = [](bool on) { return on ? QStringLiteral("on") : QStringLiteral("off"); };
+    cli.out << "default="
+            << (settings.defaultLimit ? side_file::limitText(*settings.defaultLimit) : QString())
+            << Qt::endl;
+    for (auto it = settings.limits.cbegin(); it != settings.limits.cend(); ++it)
+        cli.out << "limit " << it.key() << "=" << side_file::limitText(it.value()) << Qt::endl;
+    for (const PoleGroup& group : settings.groups)
+        cli.out << "group " << group.name << "=" << group.points.join(QStringLiteral("; "))
+                << Qt::endl;
+    cli.out << "auto_groups=" << onOff(settings.autoGroups) << Qt::endl
+            << "balance_threshold=" << settings.balanceThreshold << Qt::endl
+            << "change_threshold=" << settings.changeThreshold << Qt::endl
+            << "reference_temperature=" << settings.referenceTemperature << Qt::endl
+            << "check_corrected=" << onOff(settings.checkCorrected) << Qt::endl;
+}
+
+void printRows(CliSession& cli, const QList<MeasurementRecord>& rows,
+               const QList<RowAssessment>& assessed, const AssessmentSettings& settings)
+{
+    for (qsizetype i = 0; i < rows.size(); ++i) {
+        const MeasurementRecord& row = rows[i];
+        const RowAssessment& result = assessed[i];
+        const auto limit = settings.limitFor(row[RecordField::MeasPnt]);
+        cli.out << QStringList{row[RecordField::MeasPnt].trimmed(),
+                               row[RecordField::Value].trimmed(),
+                               row[RecordField::Unit].trimmed(),
+                               assessment_texts::verdict(result.pass, language::English),
+                               limit ? side_file::limitText(*limit) : QString(),
+                               assessment_texts::percent(result.deviation) +
+                                   (result.unbalanced ? QStringLiteral(" unbalanced") : QString()),
+                               assessment_texts::resistance(result.corrected)}
+                       .join(QLatin1Char(';'))
+                << Qt::endl;
+    }
+}
+
+void printVerdict(CliSession& cli, const MeasurementRecord& row, const RowAssessment& assessed,
+                  const AssessmentSettings& settings)
+{
+    const auto limit = settings.limitFor(row[RecordField::MeasPnt]);
+    if (!assessed.pass || !limit) {
+        cli.out << "verdict=none" << Qt::endl;
+        return;
+    }
+    cli.out << "verdict=" << (*assessed.pass ? "pass" : "fail")
+            << " limit=" << side_file::limitText(*limit);
+    if (settings.checkCorrected && assessed.corrected)
+        cli.out << " corrected=" << assessment_texts::resistance(assessed.corrected);
+    cli.out << Qt::endl;
+}
+
+} // namespace assessment_output

@@ -1,0 +1,251 @@
+#include "cli/cli_main.h"
+#include "simulated_instrument.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+QByteArray contentOf(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+}
+
+// zadud-cli run in this process against the simulator, whose clock stands still so that two
+// profiles measured alike hold the same bytes.
+struct Cli {
+    sim::Simulator simulator;
+    QTemporaryDir dir;
+    QString out;
+    QString errors;
+
+    bool start()
+    {
+        if (!simulator.start())
+            return false;
+        for (int address : {21, 22, 23})
+            simulator.instrument().setWord(address, 30);
+        sim::Clocks clocks = sim::Clocks::system();
+        clocks.now = [] { return QDateTime(QDate(2026, 3, 14), QTime(10, 30)); };
+        simulator.instrument().setClocks(clocks);
+        return true;
+    }
+    int run(QStringList arguments, bool onPort = false)
+    {
+        if (onPort)
+            arguments = QStringList{"--port", simulator.devicePath()} + arguments;
+        out.clear();
+        errors.clear();
+        QTextStream outStream(&out);
+        QTextStream errorStream(&errors);
+        CliEnvironment environment;
+        environment.settingsFile = dir.filePath("zadud.ini");
+        environment.linkTiming = Transceiver::Timing{20, 40};
+        environment.timerScale = 0.2;
+        return runCli(arguments, outStream, errorStream, false, environment);
+    }
+    QStringList lines() const { return out.split('\n', Qt::SkipEmptyParts); }
+
+    // A new profile of object Q12 dated `date` ("2026-03-14") in folder `folder`; its base path.
+    QString newProfile(const QString& folder, const QString& date)
+    {
+        if (run({"new-profile", "--folder", dir.filePath(folder), "--id", "Q12", "--date", date}) !=
+            0)
+            return {};
+        return lines().value(0);
+    }
+    // A measurement of `microohm` at point into the profile; the exit status.
+    int measure(const QString& base, const QString& point, double microohm)
+    {
+        simulator.instrument().setResistance(microohm / 1e6);
+        return run({"measure", "--profile", base, "--point", point}, true);
+    }
+};
+
+} // namespace
+
+class AssessmentCommandsTest : public QObject {
+    Q_OBJECT
+private slots:
+    void limitsAreShownAndSet()
+    {
+        Cli cli;
+        const QString base = cli.newProfile("p", "2026-03-14");
+        QVERIFY(!base.isEmpty());
+        QCOMPARE(cli.run({"limits", base}), 0);
+        QCOMPARE(cli.lines(), (QStringList{"default=", "auto_groups=on", "balance_threshold=50",
+                                           "change_threshold=20", "reference_temperature=20",
+                                           "check_corrected=off"}));
+        QCOMPARE(cli.run({"limits", base, "--default", "0,2", "mOhm"}), 0);
+        QCOMPARE(cli.run({"limits", base + ".mvs", "--set", "Q12 L1", "120", "uOhm"}), 0);
+        QCOMPARE(cli.run({"limits", base, "--group", "Pole", "Q12 L1; Q12 L2", "--balance", "30",
+                          "--change", "10", "--reference", "23.5", "--corrected", "on",
+                          "--auto-groups", "off"}),
+                 0);
+        QCOMPARE(cli.lines(),
+                 (QStringList{"default=0.2 mOhm", "limit Q12 L1=120 uOhm",
+                              "group Pole=Q12 L1; Q12 L2", "auto_groups=off",
+                              "balance_threshold=30", "change_threshold=10",
+                              "reference_temperature=23.5", "check_corrected=on"}));
+        QCOMPARE(cli.run({"limits", base, "--remove", "default", "--ungroup", "Pole"}), 0);
+        QCOMPARE(cli.lines().mid(0, 2), (QStringList{"default=", "limit Q12 L1=120 uOhm"}));
+
+        // A damaged line is reported, skipped, and kept in the file as a comment.
+        QFile file(base + ".limits");
+        QVERIFY(file.open(QIODevice::Append));
+        file.write("limit Q12 L2 = lots\n");
+        file.close();
+        QCOMPARE(cli.run({"limits", base, "--set", "Q12 L3", "90", "µΩ"}), 0);
+        QVERIFY2(cli.errors.contains("line 12: 'lots' is no limit"), qPrintable(cli.errors));
+        QVERIFY(cli.out.contains("limit Q12 L3=90 uOhm"));
+        QVERIFY(contentOf(base + ".limits").contains("# unreadable, kept: limit Q12 L2 = lots"));
+    }
+
+    void badUsage_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<int>("status");
+        QTest::newRow("unit") << QStringList{"--set", "P", "1", "Ohm"} << 2;
+        QTest::newRow("negative") << QStringList{"--default", "-1", "mOhm"} << 2;
+        QTest::newRow("words missing") << QStringList{"--set", "P", "1"} << 2;
+        QTest::newRow("two modes") << QStringList{"--set", "P", "1", "--default"} << 2;
+        QTest::newRow("switch") << QStringList{"--corrected", "maybe"} << 2;
+        QTest::newRow("threshold") << QStringList{"--balance", "half"} << 2;
+    }
+    void badUsage()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(int, status);
+        Cli cli;
+        const QString base = cli.newProfile("p", "2026-03-14");
+        QCOMPARE(cli.run(QStringList{"limits", base} + arguments), status);
+        QVERIFY(!QFile::exists(base + ".limits"));
+        QCOMPARE(cli.run({"limits", cli.dir.filePath("nothing"), "--default", "1", "mOhm"}), 4);
+        QVERIFY(!QFile::exists(cli.dir.filePath("nothing.limits")));
+    }
+
+    void measureVerdict_data()
+    {
+        QTest::addColumn<double>("microohm");
+        QTest::addColumn<QStringList>("limitsArguments");
+        QTest::addColumn<int>("optionWord");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QString>("verdict");
+        const QStringList limit{"--set", "Q12 L1", "100", "uOhm"};
+        QTest::newRow("within") << 50.0 << limit << 0 << 0 << "verdict=pass limit=100 uOhm";
+        QTest::newRow("above") << 150.0 << limit << 0 << 6 << "verdict=fail limit=100 uOhm";
+        QTest::newRow("no limit") << 150.0 << QStringList{"--reference", "20"} << 0 << 0
+                                  << "verdict=none";
+        // 102 uOhm at 30 °C with alpha 0.00393 is 98.1 uOhm at 20 °C.
+        QTest::newRow("corrected") << 102.0 << limit + QStringList{"--corrected", "on"} << 0 << 0
+                                   << "verdict=pass limit=100 uOhm corrected=98.1 uOhm";
+        QTest::newRow("compensated by the instrument")
+            << 102.0 << limit + QStringList{"--corrected", "on"} << 0x0100 << 6
+            << "verdict=fail limit=100 uOhm";
+        QTest::newRow("raw checked") << 102.0 << limit << 0 << 6 << "verdict=fail limit=100 uOhm";
+    }
+    void measureVerdict()
+    {
+        QFETCH(double, microohm);
+        QFETCH(QStringList, limitsArguments);
+        QFETCH(int, optionWord);
+        QFETCH(int, status);
+        QFETCH(QString, verdict);
+        Cli cli;
+        QVERIFY(cli.start());
+        cli.simulator.instrument().setTemperature(300);
+        cli.simulator.instrument().setAlpha(393);
+        cli.simulator.instrument().setOptionWord(quint16(optionWord));
+        const QString base = cli.newProfile("p", "2026-03-14");
+        QCOMPARE(cli.run(QStringList{"limits", base} + limitsArguments), 0);
+        QCOMPARE(cli.measure(base, "Q12 L1", microohm), status);
+        QCOMPARE(cli.lines().size(), 2);
+        QVERIFY(cli.lines()[0].startsWith("Q12 L1;14.03.26;10:30;"));
+        QCOMPARE(cli.lines()[1], verdict);
+        // The row is saved whatever the verdict, and the compensation noted beside it.
+        QVERIFY(contentOf(base + ".mvs").contains("Q12 L1"));
+        QVERIFY(contentOf(base + ".limits")
+                    .contains(QStringLiteral("compensation 14.03.26|10:30|%1|x69")
+                                  .arg(cli.lines()[0].section(';', 3, 3))
+                                  .toUtf8()));
+        QVERIFY(contentOf(base + ".limits").contains(optionWord ? "= on\n" : "= off\n"));
+    }
+
+    void poleBalanceAndSummary()
+    {
+        Cli cli;
+        QVERIFY(cli.start());
+        cli.simulator.instrument().setTemperature(200); // at the reference: corrected = raw
+        const QString base = cli.newProfile("p", "2026-03-14");
+        QCOMPARE(cli.run({"limits", base, "--default", "60", "uOhm"}), 0);
+        QCOMPARE(cli.measure(base, "Q12 L1", 40), 0);
+        QCOMPARE(cli.measure(base, "Q12 L2", 61), 6);
+        QCOMPARE(cli.measure(base, "Q12 L3", 45), 0);
+        QCOMPARE(cli.measure(base, "Mp:7", 30), 0);
+        QCOMPARE(cli.run({"limits", base, "--check"}), 6);
+        QCOMPARE(cli.lines().mid(6),
+                 (QStringList{"Mp:7;30.0;uOhm;Pass;60 uOhm;;30.0 uOhm",
+                              "Q12 L3;45.0;uOhm;Pass;60 uOhm;+12.5 %;45.0 uOhm",
+                              "Q12 L2;61.0;uOhm;Fail;60 uOhm;+52.5 % unbalanced;61.0 uOhm",
+                              "Q12 L1;40.0;uOhm;Pass;60 uOhm;+0.0 %;40.0 uOhm",
+                              "within_limits=3 of 4"}));
+        QCOMPARE(cli.run({"limits", base, "--balance", "60", "--default", "70", "uOhm", "--check"}),
+                 0);
+        QVERIFY(cli.out.contains("Q12 L2;61.0;uOhm;Pass;70 uOhm;+52.5 %;61.0 uOhm"));
+    }
+
+    void compareWithThePreviousTest()
+    {
+        Cli cli;
+        QVERIFY(cli.start());
+        const QString older = cli.newProfile("p", "2025-03-14");
+        const QString old = cli.newProfile("p", "2025-09-01");
+        const QString current = cli.newProfile("p", "2026-03-14");
+        QCOMPARE(cli.measure(older, "Q12 L1", 10), 0);
+        QCOMPARE(cli.measure(old, "Q12 L1", 50), 0);
+        QCOMPARE(cli.measure(old, "Q12 L2", 50), 0);
+        QCOMPARE(cli.measure(current, "Q12 L3", 50), 0);
+        QCOMPARE(cli.measure(current, "Q12 L2", 55), 0);
+        QCOMPARE(cli.measure(current, "Q12 L1", 65), 0);
+        QCOMPARE(cli.run({"compare", current}), 0);
+        QCOMPARE(cli.lines(), (QStringList{"previous=" + old, "Q12 L1;65.0 uOhm;+30.0 %;rise",
+                                           "Q12 L2;55.0 uOhm;+10.0 %;", "Q12 L3;50.0 uOhm;;"}));
+        QCOMPARE(cli.run({"compare", current + ".mvs", older}), 0);
+        QCOMPARE(cli.lines().value(1), "Q12 L1;65.0 uOhm;+550.0 %;rise");
+        QCOMPARE(cli.run({"compare", older}), 4);
+        QVERIFY(cli.errors.contains("no previous test"));
+    }
+
+    // The features add a side file and nothing else: the profile files and the CSV export are
+    // the same bytes with and without them.
+    void profileFilesAndCsvStayTheSame()
+    {
+        Cli cli;
+        QVERIFY(cli.start());
+        const QString plain = cli.newProfile("plain", "2026-03-14");
+        const QString assessed = cli.newProfile("assessed", "2026-03-14");
+        QCOMPARE(cli.newProfile("assessed", "2025-03-14").isEmpty(), false);
+        QCOMPARE(cli.run({"limits", assessed, "--default", "45", "uOhm", "--corrected", "on"}), 0);
+        for (const QString& base : {plain, assessed}) {
+            QVERIFY(cli.measure(base, "Q12 L1", 40) == 0);
+            QVERIFY(cli.measure(base, "Q12 L2", 61) >= 0);
+        }
+        const QByteArray limitsBefore = contentOf(assessed + ".limits");
+        QCOMPARE(cli.run({"limits", assessed, "--check"}), 6);
+        QCOMPARE(cli.run({"compare", assessed}), 0);
+        QCOMPARE(contentOf(assessed + ".limits"), limitsBefore);
+        for (const QString& extension : {".hed", ".cmt", ".mvs"})
+            QCOMPARE(contentOf(assessed + extension), contentOf(plain + extension));
+        QCOMPARE(cli.run({"export-csv", plain, cli.dir.filePath("plain.csv")}), 0);
+        QCOMPARE(cli.run({"export-csv", assessed, cli.dir.filePath("assessed.csv")}), 0);
+        // The CSV names the profile's path; everything else is the same.
+        QCOMPARE(contentOf(cli.dir.filePath("assessed.csv")).replace("/assessed/", "/plain/"),
+                 contentOf(cli.dir.filePath("plain.csv")));
+    }
+};
+
+QTEST_GUILESS_MAIN(AssessmentCommandsTest)
+#include "tst_assessment_commands.moc"

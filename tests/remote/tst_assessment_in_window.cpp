@@ -1,0 +1,259 @@
+#include "assessment/assessed_list_model.h"
+#include "assessment/row_reading.h"
+#include "dialog_helpers.h"
+#include "profile/drive_roots.h"
+#include "profile/previous_location.h"
+#include "profile/profile_files.h"
+#include "remote_window_fixture.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QDir>
+#include <QDoubleSpinBox>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QScrollBar>
+#include <QTemporaryDir>
+#include <QTreeView>
+
+namespace {
+
+MeasurementRecord fileRow(const QString& point, double microohm, int minute)
+{
+    MeasurementRecord row;
+    row[RecordField::MeasPnt] = point;
+    row[RecordField::Date] = QStringLiteral("01.07.09");
+    row[RecordField::Time] = QStringLiteral("10:%1").arg(minute, 2, 10, QLatin1Char('0'));
+    row[RecordField::Value] = QString::number(microohm, 'f', 1).replace('.', ',');
+    row[RecordField::Unit] = QStringLiteral("uOhm");
+    row[RecordField::SetCurr] = row[RecordField::Current] = QStringLiteral("200");
+    row[RecordField::TKAlpha] = QStringLiteral("0,00393");
+    row[RecordField::Tempr] = QStringLiteral("28,0");
+    row[RecordField::Serial] = QStringLiteral("x690042");
+    return row;
+}
+
+// Six breakers of three poles and an earthing switch; `rise` is added to pole L2 of Q3 (and
+// every point of the previous test is 10 % lower, Q5 L1 40 % lower).
+QList<MeasurementRecord> breakerRows(double scale, double q5Scale)
+{
+    QList<MeasurementRecord> rows;
+    int minute = 0;
+    for (int breaker = 1; breaker <= 6; ++breaker)
+        for (int pole = 1; pole <= 3; ++pole) {
+            double value = 40.0 + breaker * 2 + pole;
+            if (breaker == 3 && pole == 2)
+                value = 75.0; // unbalanced and above the limit
+            value *= (breaker == 5 && pole == 1) ? q5Scale : scale;
+            rows.append(fileRow(QStringLiteral("Q%1 L%2").arg(breaker).arg(pole), value, minute++));
+        }
+    rows.append(fileRow(QStringLiteral("Erde"), 120.0 * scale, minute));
+    return rows;
+}
+
+struct WindowWithAssessment : RemoteWindowFixture {
+    QTemporaryDir location;
+
+    QString base() { return location.filePath("Q12/Q12 2009 7 3"); }
+    QString previous() { return location.filePath("Q12/Q12 2008 6 30"); }
+
+    // The previous test and today's profile on disk, with limits for today's.
+    bool prepare()
+    {
+        if (!QDir().mkpath(location.filePath("Q12")))
+            return false;
+        const ProfileHeader header{QStringLiteral("Q12"), QStringLiteral("SF6"), QString()};
+        for (const auto& [path, rows] :
+             {std::pair{previous(), breakerRows(0.9, 0.6)}, std::pair{base(), breakerRows(1, 1)}}) {
+            if (!profile_files::createProfileFiles(path, header).ok ||
+                !profile_files::writeProfileData(path, {QStringLiteral("Prüfung")}, rows).ok)
+                return false;
+        }
+        AssessmentSettings settings;
+        settings.defaultLimit = ResistanceLimit{70, QStringLiteral("uOhm")};
+        settings.limits.insert(QStringLiteral("Erde"), {0.2, QStringLiteral("mOhm")});
+        // The instrument did not compensate these rows: they are corrected to 20 °C.
+        for (const MeasurementRecord& row : breakerRows(1, 1))
+            settings.compensation.insert(row_reading::rowKey(row), false);
+        return !side_file::save(base(), settings).has_value();
+    }
+
+    bool openWindow(int language)
+    {
+        clock.set(QDateTime(QDate(2009, 7, 3), QTime(14, 5)));
+        if (!start() || !prepare())
+            return false;
+        for (int address : {21, 22, 23})
+            instrument().setWord(address, 30);
+        instrument().setResistance(0.0000452);
+        instrument().setTemperature(300);
+        instrument().setAlpha(393);
+        if (!open(false, language))
+            return false;
+        quicken();
+        return true;
+    }
+    void openProfile()
+    {
+        const QString folder = location.filePath("Q12");
+        PreviousLocation::storeOpened(context->settings, folder,
+                                      drive_roots::driveOf(folder, drive_roots::available()), {});
+        whenModal("Frm_Open", [](QWidget& dialog) {
+            child<QLineEdit>(dialog, "Txt_Filename")->setText("Q12 2009 7 3.mvs");
+            ::click(dialog, "But_Laden");
+        });
+        window->findChild<QAction*>("mnu_openbreaker")->trigger();
+    }
+    AssessedListModel& model()
+    {
+        return *qobject_cast<AssessedListModel*>(control<QTreeView>("Lsv_Measurements")->model());
+    }
+    // The text of an assessment column in the row of a measuring point.
+    QString cell(const QString& point, int extra)
+    {
+        AssessedListModel& m = model();
+        for (int row = 0; row < m.rowCount(); ++row)
+            if (m.index(row, 0).data().toString().trimmed() == point)
+                return m.index(row, m.firstExtraColumn() + extra).data().toString();
+        return QStringLiteral("<no row>");
+    }
+    QVariant background(const QString& point, int column)
+    {
+        AssessedListModel& m = model();
+        for (int row = 0; row < m.rowCount(); ++row)
+            if (m.index(row, 0).data().toString().trimmed() == point)
+                return m.index(row, column).data(Qt::BackgroundRole);
+        return {};
+    }
+};
+
+} // namespace
+
+class AssessmentInWindowTest : public QObject {
+    Q_OBJECT
+private slots:
+    void listShowsTheAssessment()
+    {
+        WindowWithAssessment f;
+        QVERIFY(f.openWindow(2));
+        f.openProfile();
+        QCOMPARE(f.window->lists().measurementRecords().size(), 19);
+        QCOMPARE(f.model().columnCount(), 19 + 5);
+        QCOMPARE(f.model().headerData(19, Qt::Horizontal).toString(), QStringLiteral("Pass/Fail"));
+        QCOMPARE(f.model().headerData(21, Qt::Horizontal).toString(),
+                 QStringLiteral("R at 20 °C"));
+        // The profile's own columns are unchanged.
+        QCOMPARE(f.model().index(0, 3).data().toString(), QStringLiteral("43,0 "));
+
+        using E = AssessedListModel::ExtraColumn;
+        QCOMPARE(f.cell("Q1 L1", E::Verdict), QStringLiteral("Pass"));
+        QCOMPARE(f.cell("Q3 L2", E::Verdict), QStringLiteral("Fail"));
+        QCOMPARE(f.cell("Q3 L2", E::Limit), QStringLiteral("70 uOhm"));
+        QCOMPARE(f.cell("Erde", E::Limit), QStringLiteral("0.2 mOhm"));
+        QCOMPARE(f.background("Q3 L2", 0), QVariant(AssessedListModel::failColour()));
+        QCOMPARE(f.background("Q1 L1", 0), QVariant());
+        // 75 / 47 - 1 = 59.6 % above the lowest pole of Q3.
+        QCOMPARE(f.cell("Q3 L2", E::Deviation), QStringLiteral("+59.6 %"));
+        QCOMPARE(f.background("Q3 L2", f.model().firstExtraColumn() + E::Deviation),
+                 QVariant(AssessedListModel::warningColour()));
+        QCOMPARE(f.cell("Q3 L1", E::Deviation), QStringLiteral("+0.0 %"));
+        QCOMPARE(f.cell("Erde", E::Deviation), QString());
+        // 43.0 uOhm at 28 °C with alpha 0.00393: 41.7 uOhm at 20 °C.
+        QCOMPARE(f.cell("Q1 L1", E::Corrected), QStringLiteral("41.7 uOhm"));
+        QCOMPARE(f.cell("Q1 L1", E::Change), QStringLiteral("+11.1 %"));
+        QCOMPARE(f.cell("Q5 L1", E::Change), QStringLiteral("+66.7 %"));
+        QCOMPARE(f.background("Q5 L1", f.model().firstExtraColumn() + E::Change),
+                 QVariant(AssessedListModel::warningColour()));
+        QVERIFY(f.prompter.asked.isEmpty());
+
+        // A run goes on top with its verdict; its compensation (off) is noted beside the
+        // profile, so it is corrected too.
+        f.control<QCheckBox>("Chk_Strom")->setChecked(false);
+        f.click("But_Start");
+        QCOMPARE(f.window->lists().measurementRecords().size(), 20);
+        QCOMPARE(f.model().index(0, 0).data().toString(), QStringLiteral("Mp:1 "));
+        QCOMPARE(f.cell("Mp:1", E::Verdict), QStringLiteral("Pass"));
+        QCOMPARE(f.cell("Mp:1", E::Corrected), QStringLiteral("43.5 uOhm"));
+        QCOMPARE(f.cell("Mp:1", E::Deviation), QString());
+
+        if (const QByteArray shots = qgetenv("ZADUD_SHOTS"); !shots.isEmpty()) {
+            f.window->resize(1400, 900);
+            QTest::qWait(50);
+            f.window->grab().save(QString::fromLocal8Bit(shots) + "/remote_left.png");
+            auto* list = f.control<QTreeView>("Lsv_Measurements");
+            list->scrollTo(f.model().index(0, 23));
+            list->horizontalScrollBar()->setValue(list->horizontalScrollBar()->maximum());
+            QTest::qWait(50);
+            f.window->grab().save(QString::fromLocal8Bit(shots) + "/remote_right.png");
+        }
+
+        // Saved, the profile files hold the nineteen fields only.
+        f.window->findChild<QAction*>("Mnu_Save")->trigger();
+        QCOMPARE(contentOf(f.base() + ".mvs"),
+                 profile_files::encodeMeasurementFile(f.window->lists().measurementRecords()));
+        if (const QByteArray shots = qgetenv("ZADUD_SHOTS"); !shots.isEmpty())
+            for (const QFileInfo& file : QDir(f.location.filePath("Q12")).entryInfoList(QDir::Files))
+                QFile::copy(file.filePath(), QString::fromLocal8Bit(shots) + "/" + file.fileName());
+    }
+
+    void dialogEditsTheSideFile()
+    {
+        WindowWithAssessment f;
+        QVERIFY(f.openWindow(1));
+        f.openProfile();
+        const QByteArray mvs = contentOf(f.base() + ".mvs");
+        using E = AssessedListModel::ExtraColumn;
+        QCOMPARE(f.cell("Q3 L2", E::Verdict), QStringLiteral("Fehler"));
+        QCOMPARE(f.model().headerData(19, Qt::Horizontal).toString(), QStringLiteral("OK/Fehler"));
+        whenModal("Dlg_Assessment", [](QWidget& dialog) {
+            child<QLineEdit>(dialog, "Txt_DefaultLimit")->setText("0,08");
+            child<QComboBox>(dialog, "Cmb_DefaultUnit")->setCurrentText("mOhm");
+            child<QDoubleSpinBox>(dialog, "Txt_Balance")->setValue(70);
+            child<QDoubleSpinBox>(dialog, "Txt_Reference")->setValue(25);
+            if (const QByteArray shots = qgetenv("ZADUD_SHOTS"); !shots.isEmpty())
+                dialog.grab().save(QString::fromLocal8Bit(shots) + "/limits_dialog_de.png");
+            ::click(dialog, "But_Save");
+        });
+        f.window->findChild<QAction*>("mnu_Limits")->trigger();
+        QCOMPARE(f.cell("Q3 L2", E::Verdict), QStringLiteral("OK"));
+        QCOMPARE(f.background("Q3 L2", f.model().firstExtraColumn() + E::Deviation), QVariant());
+        QCOMPARE(f.model().headerData(21, Qt::Horizontal).toString(),
+                 QStringLiteral("R bei 25 °C"));
+        const side_file::LoadResult saved = side_file::load(f.base());
+        QCOMPARE(saved.parsed.settings.defaultLimit, (ResistanceLimit{0.08, "mOhm"}));
+        QCOMPARE(saved.parsed.settings.balanceThreshold, 70.0);
+        QCOMPARE(saved.parsed.settings.compensation.size(), 19); // the notes are kept
+        QCOMPARE(contentOf(f.base() + ".mvs"), mvs);
+
+        // A bad number is refused with its reason and the dialog stays open.
+        whenModal("Dlg_Assessment", [&f](QWidget& dialog) {
+            child<QLineEdit>(dialog, "Txt_DefaultLimit")->setText("viel");
+            ::click(dialog, "But_Save");
+            QVERIFY(dialog.isVisible());
+            ::click(dialog, "But_Cancel");
+        });
+        f.window->findChild<QAction*>("mnu_Limits")->trigger();
+        QCOMPARE(f.prompter.asked.size(), 1);
+        QVERIFY(f.prompter.asked[0].text.contains("viel"));
+        QCOMPARE(side_file::load(f.base()).parsed.settings.defaultLimit,
+                 (ResistanceLimit{0.08, "mOhm"}));
+    }
+
+    void damagedSideFileIsReported()
+    {
+        WindowWithAssessment f;
+        QVERIFY(f.openWindow(2));
+        QFile file(f.base() + ".limits");
+        QVERIFY(file.open(QIODevice::Append));
+        file.write("limit Q1 L1 = zero\n");
+        file.close();
+        f.openProfile();
+        QCOMPARE(f.prompter.asked.size(), 1);
+        QVERIFY(f.prompter.asked[0].text.contains("'zero' is no limit"));
+        // The rest of the file still counts.
+        QCOMPARE(f.cell("Q3 L2", AssessedListModel::Verdict), QStringLiteral("Fail"));
+    }
+};
+
+QTEST_MAIN(AssessmentInWindowTest)
+#include "tst_assessment_in_window.moc"
