@@ -237,7 +237,7 @@ private slots:
         QCOMPARE(cli.run({"limits", assessed, "--check"}), 6);
         QCOMPARE(cli.run({"compare", assessed}), 0);
         QCOMPARE(contentOf(assessed + ".limits"), limitsBefore);
-        for (const QString& extension : {".hed", ".cmt", ".mvs"})
+        for (const char* extension : {".hed", ".cmt", ".mvs"})
             QCOMPARE(contentOf(assessed + extension), contentOf(plain + extension));
         QCOMPARE(cli.run({"export-csv", plain, cli.dir.filePath("plain.csv")}), 0);
         QCOMPARE(cli.run({"export-csv", assessed, cli.dir.filePath("assessed.csv")}), 0);

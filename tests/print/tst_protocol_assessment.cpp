@@ -7,7 +7,7 @@ namespace {
 // Three poles of one breaker; the second above its limit and its group's threshold.
 PrintSource source()
 {
-    PrintSource s{{"Q12", "SF6", "Ries"}, "/p/Q12 2026 12 5.hed", {"Sichtprüfung"}, {}};
+    PrintSource s{{"Q12", "SF6", "Ries"}, "/p/Q12 2026 12 5.hed", {"Sichtprüfung"}, {}, {}};
     for (int i = 1; i <= 3; ++i) {
         MeasurementRecord r = record(i);
         r[RecordField::MeasPnt] = QStringLiteral("Q12 L%1").arg(i);
@@ -88,7 +88,9 @@ private slots:
     {
         PrintSource s = source();
         s.assessment = ProtocolAssessment{{}, assessment::assess({}, {}), {}};
-        s.assessment->rows = assessment::assess(s.records, AssessmentSettings{.autoGroups = false});
+        AssessmentSettings settings;
+        settings.autoGroups = false;
+        s.assessment->rows = assessment::assess(s.records, settings);
         QCOMPARE(print(s, 2).size(), print(source(), 2).size());
     }
 };
