@@ -44,7 +44,8 @@ int measure(CliSession& cli, const CommandArguments& arguments)
     const QString basePath = profile_target::basePath(arguments);
     RemoteRun remote(cli);
     if (!basePath.isEmpty()) {
-        if (const int status = profile_target::load(cli, basePath, remote.lists);
+        if (const int status = profile_target::load(
+                cli, basePath, remote.lists, arguments.has(profile_target::RestoreFlag));
             status != exit_code::Ok)
             return status;
     }
@@ -93,9 +94,11 @@ int measure(CliSession& cli, const CommandArguments& arguments)
 QList<Command> measureCommands()
 {
     return {
-        {"measure", "measure [--profile BASE] [--point TEXT]",
+        {"measure", "measure [--profile BASE [--restore]] [--point TEXT]",
          "Runs one measurement like the start button and prints its record as 19 fields "
-         "separated by ';'. With --profile the row goes on top of that profile, which is saved.",
-         0, 0, {profile_target::Option, PointOption}, {}, true, measure, checkMeasure},
+         "separated by ';'. With --profile the row goes on top of that profile, which is saved; "
+         "--restore first takes in the rows a crash left unsaved.",
+         0, 0, {profile_target::Option, PointOption}, {profile_target::RestoreFlag}, true, measure,
+         checkMeasure},
     };
 }
