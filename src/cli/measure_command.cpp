@@ -7,9 +7,9 @@
 #include "cli/record_line.h"
 #include "cli/remote_run.h"
 #include "common/language.h"
-#include "profile/storable_text.h"
 #include "link/instrument_words.h"
 #include "measurement/measurement_record.h"
+#include "profile/storable_text.h"
 
 #include <QElapsedTimer>
 
@@ -44,8 +44,8 @@ int measure(CliSession& cli, const CommandArguments& arguments)
     const QString basePath = profile_target::basePath(arguments);
     RemoteRun remote(cli);
     if (!basePath.isEmpty()) {
-        if (const int status = profile_target::load(
-                cli, basePath, remote.lists, arguments.has(profile_target::RestoreFlag));
+        if (const int status = profile_target::load(cli, basePath, remote.lists,
+                                                    arguments.has(profile_target::RestoreFlag));
             status != exit_code::Ok)
             return status;
     }
@@ -94,11 +94,17 @@ int measure(CliSession& cli, const CommandArguments& arguments)
 QList<Command> measureCommands()
 {
     return {
-        {"measure", "measure [--profile BASE [--restore]] [--point TEXT]",
+        {"measure",
+         "measure [--profile BASE [--restore]] [--point TEXT]",
          "Runs one measurement like the start button and prints its record as 19 fields "
          "separated by ';'. With --profile the row goes on top of that profile, which is saved; "
          "--restore first takes in the rows a crash left unsaved.",
-         0, 0, {profile_target::Option, PointOption}, {profile_target::RestoreFlag}, true, measure,
+         0,
+         0,
+         {profile_target::Option, PointOption},
+         {profile_target::RestoreFlag},
+         true,
+         measure,
          checkMeasure},
     };
 }

@@ -40,8 +40,8 @@ int readMemory(CliSession& cli, const CommandArguments& arguments)
 {
     const QString basePath = profile_target::basePath(arguments);
     RemoteRun remote(cli);
-    if (const int status = profile_target::load(
-            cli, basePath, remote.lists, arguments.has(profile_target::RestoreFlag));
+    if (const int status = profile_target::load(cli, basePath, remote.lists,
+                                                arguments.has(profile_target::RestoreFlag));
         status != exit_code::Ok)
         return status;
 

@@ -17,8 +17,7 @@ Prompter::Message restoreQuestion(int rowCount, int language)
                         QStringLiteral("%1 unsaved measurements were found for this profile (the "
                                        "program was not ended properly). Restore them?")
                             .arg(rowCount)),
-            pickMessage(language, QStringLiteral("Wiederherstellen?"),
-                        QStringLiteral("Restore?")),
+            pickMessage(language, QStringLiteral("Wiederherstellen?"), QStringLiteral("Restore?")),
             Prompter::Buttons::YesNo, Prompter::Icon::Question, Prompter::Answer::Yes};
 }
 

@@ -24,9 +24,9 @@ public:
     using Sync = std::function<bool(QFile& file)>;
 
     enum class Status {
-        None,     // no journal beside the profile
-        Foreign,  // a journal for other contents of those files (never restored)
-        Found,    // rows that belong to this profile
+        None,    // no journal beside the profile
+        Foreign, // a journal for other contents of those files (never restored)
+        Found,   // rows that belong to this profile
     };
     struct Recovery {
         Status status = Status::None;

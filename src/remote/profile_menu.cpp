@@ -108,7 +108,7 @@ void ProfileMenu::loadProfile(int longRowThreshold)
         context_.prompter.ask(
             profile_messages::corruptFile(result.failedExtension, context_.state.language));
     if (result.status != profile_files::LoadStatus::Loaded)
-        return; // nothing half-loaded: the window shows no profile
+        return;                     // nothing half-loaded: the window shows no profile
     location_.files = result.files; // saved back under the names found
     header_ = result.content.header;
     view_.showHeader(result.content.header, QDir::toNativeSeparators(result.files.header));

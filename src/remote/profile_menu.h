@@ -19,8 +19,7 @@ class QWidget;
 class ProfileMenu : public QObject {
     Q_OBJECT
 public:
-    ProfileMenu(AppContext& context, ProfileLists& lists, ProfileView& view,
-                QWidget* dialogParent);
+    ProfileMenu(AppContext& context, ProfileLists& lists, ProfileView& view, QWidget* dialogParent);
 
     // The save question; false when the user said Yes and the files could not be written.
     bool saveChangedProfile();
@@ -48,5 +47,5 @@ private:
     ProfileJournal journal_;
     ProfileHeader header_ = NoProfile;
     static inline const ProfileHeader NoProfile{QStringLiteral("none"), QStringLiteral("none"),
-                                               QStringLiteral("none")};
+                                                QStringLiteral("none")};
 };

@@ -33,8 +33,7 @@ struct JournalCli {
             return false;
         for (int address : {21, 22, 23}) // a short ramp
             simulator.instrument().setWord(address, 30);
-        if (run({"new-profile", "--folder", dir.path(), "--id", "Q7", "--date", "2026-12-12"}) !=
-            0)
+        if (run({"new-profile", "--folder", dir.path(), "--id", "Q7", "--date", "2026-12-12"}) != 0)
             return false;
         base = out.trimmed();
         return !base.isEmpty();
@@ -119,8 +118,7 @@ private slots:
 
         // Without --restore nothing goes on: a save would drop the journalled rows.
         QCOMPARE(cli.run({"readout", "--profile", cli.base}), 4);
-        QVERIFY2(cli.errors.contains("2 unsaved measurements") &&
-                     cli.errors.contains("--restore"),
+        QVERIFY2(cli.errors.contains("2 unsaved measurements") && cli.errors.contains("--restore"),
                  qPrintable(cli.errors));
         QVERIFY(cli.simulator.requests().isEmpty());
         QCOMPARE(cli.files(), saved);
@@ -129,8 +127,7 @@ private slots:
         // journal.
         QCOMPARE(cli.run({"readout", "--profile", cli.base, "--restore"}), 0);
         QVERIFY2(cli.errors.contains("restored 2 unsaved measurements"), qPrintable(cli.errors));
-        QCOMPARE(cli.rowsInFile(),
-                 (QStringList{"Mpi:40", "Mpi:92", "Mpi:95", "Mpi:92", "Mpi:95"}));
+        QCOMPARE(cli.rowsInFile(), (QStringList{"Mpi:40", "Mpi:92", "Mpi:95", "Mpi:92", "Mpi:95"}));
         QVERIFY(!QFile::exists(ProfileJournal::pathFor(cli.base)));
     }
 

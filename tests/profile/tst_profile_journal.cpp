@@ -155,8 +155,7 @@ private slots:
         profile.open();
         profile.prompter.answers.enqueue(Prompter::Answer::No);
         ProfileJournal journal;
-        journal_recovery::offerAndFollow(journal, profile.lists, profile.base, profile.prompter,
-                                         1);
+        journal_recovery::offerAndFollow(journal, profile.lists, profile.base, profile.prompter, 1);
         QCOMPARE(profile.prompter.asked.size(), 1);
         QVERIFY(profile.prompter.asked[0].text.startsWith(
             "Für dieses Profil wurden 1 nicht gespeicherte"));
@@ -181,8 +180,7 @@ private slots:
         }
         profile.open();
         ProfileJournal journal;
-        journal_recovery::offerAndFollow(journal, profile.lists, profile.base, profile.prompter,
-                                         2);
+        journal_recovery::offerAndFollow(journal, profile.lists, profile.base, profile.prompter, 2);
         QCOMPARE(profile.prompter.asked.size(), 2);
         QVERIFY(profile.prompter.asked[0].text.startsWith("2 unsaved measurements"));
         QVERIFY(profile.prompter.asked[1].text.startsWith("1 measurement(s)"));
