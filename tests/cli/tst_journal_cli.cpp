@@ -1,6 +1,7 @@
 #include "cli/cli_main.h"
 #include "memory_slots.h"
 #include "profile/profile_journal.h"
+#include "profile_rows.h"
 
 #include <QFile>
 #include <QProcess>
@@ -12,11 +13,7 @@
 
 namespace {
 
-QByteArray contentOf(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
-}
+using profile_rows::contentOf;
 
 // zadud-cli against the simulator: in this process for the runs that finish, as a real process
 // for the one that is killed.
@@ -57,15 +54,7 @@ struct JournalCli {
         return contentOf(base + ".hed") + '|' + contentOf(base + ".cmt") + '|' +
                contentOf(base + ".mvs");
     }
-    QStringList rowsInFile() const
-    {
-        QStringList points;
-        const QList<QByteArray> lines = contentOf(base + ".mvs").split('\n');
-        for (qsizetype i = 1; i < lines.size(); ++i)
-            if (!lines[i].trimmed().isEmpty())
-                points.append(QString::fromLatin1(lines[i].left(14)).trimmed());
-        return points;
-    }
+    QStringList rowsInFile() const { return profile_rows::pointsInFile(base); }
     QStringList journalled() const
     {
         QStringList points;

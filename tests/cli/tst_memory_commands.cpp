@@ -3,6 +3,7 @@
 #include "link/telegram.h"
 #include "memory_slots.h"
 #include "platform/settings_store.h"
+#include "profile_rows.h"
 
 #include <QDir>
 #include <QFile>
@@ -17,11 +18,7 @@ namespace {
 
 const QString StoredRow = QStringLiteral(";09.09.10;13:39;1.675;mOhm;;100;;;;;;;;;;;x690042;");
 
-QByteArray contentOf(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
-}
+using profile_rows::contentOf;
 
 // zadud-cli in this process against the simulator, with settings of its own and short link
 // time-outs.
@@ -59,15 +56,7 @@ struct MemoryCli {
         return out.trimmed();
     }
     QStringList lines() const { return out.split('\n', Qt::SkipEmptyParts); }
-    QStringList rowsInFile(const QString& base) const
-    {
-        QStringList points;
-        const QList<QByteArray> lines = contentOf(base + ".mvs").split('\n');
-        for (qsizetype i = 1; i < lines.size(); ++i)
-            if (!lines[i].trimmed().isEmpty())
-                points.append(QString::fromLatin1(lines[i].left(14)).trimmed());
-        return points;
-    }
+    QStringList rowsInFile(const QString& base) const { return profile_rows::pointsInFile(base); }
     void store(int slot) { memory_slots::store(simulator.instrument(), slot); }
     void fillAll() { memory_slots::fillAll(simulator.instrument()); }
     bool slotIsClear(int slot) { return memory_slots::isClear(simulator.instrument(), slot); }
