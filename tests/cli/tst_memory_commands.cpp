@@ -18,8 +18,6 @@ namespace {
 
 const QString StoredRow = QStringLiteral(";09.09.10;13:39;1.675;mOhm;;100;;;;;;;;;;;x690042;");
 
-using profile_rows::contentOf;
-
 // zadud-cli in this process against the simulator, with settings of its own and short link
 // time-outs.
 struct MemoryCli {
