@@ -63,6 +63,7 @@ int measure(CliSession& cli, const CommandArguments& arguments)
                          .arg(rampPhase(status)));
     });
     remote.session.setSingleRunsOnly(true);
+    remote.session.setMeasuringPoint(point);
     const RemoteSession::Outcome outcome = remote.session.startStop();
     cli.endProgress();
     if (remote.session.refusedForContinuousMode())
@@ -75,9 +76,7 @@ int measure(CliSession& cli, const CommandArguments& arguments)
 
     MeasurementRecord record;
     if (remote.lists.isOpen()) {
-        QList<MeasurementRecord> rows = remote.lists.measurementRecords();
-        if (!point.isEmpty())
-            rows.first()[RecordField::MeasPnt] = point;
+        const QList<MeasurementRecord>& rows = remote.lists.measurementRecords();
         record = rows.first();
         // The reading is printed whatever happens to the file, so it is never lost.
         cli.out << recordLine(record) << Qt::endl;

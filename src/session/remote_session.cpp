@@ -292,9 +292,13 @@ RemoteSession::Outcome RemoteSession::runMeasurement()
 void RemoteSession::takeMeasurement(const TakenMeasurement& taken)
 {
     panel_.clampSensRaw = taken.extras.clampSensRaw;
-    if (lists_.isOpen())
-        lists_.insertMeasurement(buildMeasurementRecord(lists_.nextPointNumber(),
-                                                        taken.record, taken.extras,
-                                                        taken.clampCurrentMeasured));
+    if (lists_.isOpen()) {
+        MeasurementRecord record = buildMeasurementRecord(lists_.nextPointNumber(), taken.record,
+                                                          taken.extras, taken.clampCurrentMeasured);
+        // Named before it is inserted, so the journal holds the row as it will be saved.
+        if (!measuringPoint_.isEmpty())
+            record[RecordField::MeasPnt] = measuringPoint_;
+        lists_.insertMeasurement(record);
+    }
     emit measurementTaken(taken);
 }
