@@ -79,18 +79,20 @@ void offerAndFollow(ProfileJournal& journal, ProfileLists& lists, const QString&
     journal.attach({});
     const ProfileJournal::Recovery recovery = ProfileJournal::read(basePath);
     if (recovery.status == ProfileJournal::Status::Found) {
-        if (!recovery.rows.isEmpty() &&
-            prompter.ask(restoreQuestion(int(recovery.rows.size()), language)) ==
-                Prompter::Answer::Yes) {
+        const bool restore = !recovery.rows.isEmpty() &&
+                             prompter.ask(restoreQuestion(int(recovery.rows.size()), language)) ==
+                                 Prompter::Answer::Yes;
+        if (restore) {
             restoreRows(lists, recovery.rows);
-            if (recovery.lostRows > 0) {
-                // Written afresh without the broken line, which would spoil the next row.
+            // Written afresh without a broken line, which would spoil the next row.
+            if (recovery.lostRows > 0)
                 ProfileJournal::rewrite(basePath, recovery.rows);
-                prompter.ask(rowsLostNote(recovery.lostRows, language));
-            }
         } else {
             ProfileJournal::remove(basePath);
         }
+        // Also when the only row was cut off: the user learns that it is gone.
+        if (recovery.lostRows > 0 && (restore || recovery.rows.isEmpty()))
+            prompter.ask(rowsLostNote(recovery.lostRows, language));
     }
     follow(journal, lists, basePath, [&prompter, basePath, language](const QString& reason) {
         prompter.ask(journalFailed(ProfileJournal::pathFor(basePath), reason, language));

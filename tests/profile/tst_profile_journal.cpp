@@ -193,6 +193,24 @@ private slots:
         QCOMPARE(recovery.lostRows, 0);
     }
 
+    // The only row was cut off while it was written: nothing to restore, and the user is told.
+    void onlyAHalfWrittenRow()
+    {
+        Profile profile;
+        {
+            QFile file(profile.journalPath());
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write("ZA Dud journal 1 " + ProfileJournal::identity(profile.base).toHex() + "\n" +
+                       ProfileJournal::encodeRow(row("Mp:2 ")).left(12));
+        }
+        ProfileJournal journal;
+        journal_recovery::offerAndFollow(journal, profile.lists, profile.base, profile.prompter, 1);
+        QCOMPARE(profile.prompter.asked.size(), 1);
+        QVERIFY(profile.prompter.asked[0].text.startsWith("1 Messung(en) am Ende"));
+        QCOMPARE(profile.lists.measurementRecords().size(), 1);
+        QVERIFY(!QFile::exists(profile.journalPath()));
+    }
+
     // A journal that does not match the files beside it is never restored, and is replaced by
     // the first new row.
     void foreignJournalIsNeverRestored_data()
