@@ -124,6 +124,8 @@ QWidget* OptionsDialog::buildLogFrame()
     auto* choose = new QPushButton(QStringLiteral("…"), frame);
     choose->setObjectName(QStringLiteral("But_LogFile"));
     choose->setToolTip(texts_.logChooser);
+    choose->setAccessibleName(texts_.logChooser);
+    choose->setMaximumWidth(choose->fontMetrics().horizontalAdvance(QStringLiteral("……")) + 24);
     connect(choose, &QPushButton::clicked, this, &OptionsDialog::chooseLogFile);
     logState_ = new QLabel(frame);
     logState_->setObjectName(QStringLiteral("Lbl_LogState"));
