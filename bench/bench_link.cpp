@@ -2,15 +2,19 @@
 // next to its floor, measured in the same run:
 //  - request/answer exchanges with the answer paced at 9600 baud, against the time the
 //    simulator's paced writer really took to put the answer on the line;
+//  - the same exchanges with the telegram log on (a small size limit, so it rotates too), against
+//    the log off, in alternating rounds;
 //  - the CPU the process uses while an exchange waits out ten time-outs of a silent instrument,
 //    against the wall time of that wait.
 // It asserts nothing: a busy machine changes the figures, never the exit code.
 #include "link/telegram.h"
 #include "process_cpu.h"
+#include "link/telegram_log.h"
 #include "simulated_instrument.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QTemporaryDir>
 #include <QTextStream>
 
 #include <algorithm>
@@ -24,6 +28,9 @@ constexpr int TimedExchanges = 50;
 constexpr double NominalMsPerCharacter = 1000.0 / sim::LineWriter::CharactersPerSecond;
 constexpr double ExchangeRatioGoal = 1.05;
 constexpr double CpuShareGoalPercent = 1.0;
+constexpr int LogRounds = 4;
+constexpr double LogRatioGoal = 1.02;
+constexpr qint64 LogLimitBytes = 16 * 1024; // rotates every two hundred lines or so
 
 // When the simulator saw the last request and wrote its answer, on the benchmark's clock.
 // A retried exchange keeps only its last attempt, the one that was answered.
@@ -214,6 +221,41 @@ void reportSilentWait(QTextStream& out, SimulatedInstrument& instrument)
         out << "  unexpected: the silent instrument's exchange was acknowledged\n";
 }
 
+// The median exchange with the telegram log on against the log off, the two measured in
+// alternating rounds so a change in the machine's load falls on both.
+void reportLogCost(QTextStream& out, SimulatedInstrument& instrument, LinkBench& bench)
+{
+    QTemporaryDir dir;
+    TelegramLog& log = instrument.context->telegramLog;
+    const QString path = dir.filePath("telegrams.log");
+    QList<double> off;
+    QList<double> on;
+    for (int round = 0; round < LogRounds; ++round) {
+        for (const bool logging : {false, true}) {
+            log.start(logging ? path : QString(), LogLimitBytes);
+            const ExchangeRun run = bench.exchange("TB", TimedExchanges);
+            (logging ? on : off) += valuesOf(run.answered, &ExchangeTiming::totalMs);
+        }
+    }
+    log.start({});
+    if (off.isEmpty() || on.isEmpty()) {
+        out << "telegram log: no exchange was answered\n";
+        return;
+    }
+    const double medianOff = percentile(off, 0.5);
+    const double medianOn = percentile(on, 0.5);
+    const double ratio = medianOn / medianOff;
+    out << "telegram log (\"TB\", " << LogRounds << " rounds of " << TimedExchanges
+        << " exchanges each way, rotated at " << LogLimitBytes / 1024 << " KiB): median "
+        << fixed(medianOn, 2) << " ms with the log, " << fixed(medianOff, 2)
+        << " ms without, ratio " << fixed(ratio, 3) << " (goal < " << fixed(LogRatioGoal, 2)
+        << "): " << verdict(ratio < LogRatioGoal) << "; p90 " << fixed(percentile(on, 0.9), 2)
+        << " ms against " << fixed(percentile(off, 0.9), 2) << " ms";
+    if (!log.error().isEmpty())
+        out << "; the log switched itself off: " << log.error();
+    out << "\n";
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
@@ -255,6 +297,8 @@ int main(int argc, char* argv[])
         << " ms to the exchange and the floor alike)\n"
         << Qt::flush;
 
+    reportLogCost(out, instrument, bench);
+    out << Qt::flush;
     reportSilentWait(out, instrument);
     // Nothing to measure when the link never answered: that is a broken setup, not a slow one.
     return everyTelegramAnswered ? 0 : 1;

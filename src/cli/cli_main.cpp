@@ -4,10 +4,11 @@
 #include "cli/commands.h"
 #include "cli/console_prompter.h"
 #include "cli/exit_codes.h"
-#include "platform/clock.h"
 #include "context/app_context.h"
 #include "context/program_version.h"
+#include "context/settings_catalogue.h"
 #include "context/startup.h"
+#include "platform/clock.h"
 
 namespace {
 // The program's own settings, whatever this executable is called.
@@ -68,6 +69,17 @@ int runCli(const QStringList& arguments, QTextStream& out, QTextStream& errors, 
     if (line->global.language != 0)
         app.state.language = language::fromNumber(line->global.language);
     app.state.demoActive = line->global.demo;
+    QObject::connect(&app.telegramLog, &TelegramLog::switchedOff, [&errors](const QString& reason) {
+        errors << "zadud-cli: the telegram log is off: " << reason << Qt::endl;
+    });
+    if (!line->global.logFile.isEmpty()) {
+        const qint64 limit =
+            settings_catalogue::number(app.settings, settings_catalogue::telegramLogLimitKib()) *
+            1024;
+        if (!app.telegramLog.start(line->global.logFile, limit))
+            errors << "zadud-cli: cannot write the telegram log " << line->global.logFile << ": "
+                   << app.telegramLog.error() << Qt::endl;
+    }
 
     CliSession session(app, out, errors, showProgress);
     session.timerScale = environment.timerScale;

@@ -25,6 +25,15 @@ std::optional<CommandLine> parseCommandLine(const QStringList& arguments, QStrin
             if (!value)
                 return std::nullopt;
             line.global.port = *value;
+        } else if (word == QLatin1String("--log")) {
+            const auto value = nextValue();
+            if (!value)
+                return std::nullopt;
+            if (value->isEmpty()) {
+                error = QStringLiteral("--log takes a file name");
+                return std::nullopt;
+            }
+            line.global.logFile = *value;
         } else if (word == QLatin1String("--com")) {
             const auto value = nextValue();
             if (!value)

@@ -19,7 +19,8 @@ const Command* findCommand(const QString& name)
 QString usageText()
 {
     QString text = QStringLiteral(
-        "Usage: zadud-cli [--port DEVICE | --com N] [--lang de|en] [--demo] COMMAND [ARGS]\n"
+        "Usage: zadud-cli [--port DEVICE | --com N] [--lang de|en] [--demo] [--log FILE] COMMAND\n"
+        "                 [ARGS]\n"
         "\n"
         "Drives a VO-ZAze micro-ohmmeter from scripts, with the same telegrams, files and\n"
         "settings as the ZA Dud program.\n"
@@ -29,6 +30,8 @@ QString usageText()
         "  --com N        use port number N (1..15) as the program does; default: the stored one\n"
         "  --lang de|en   language of texts and messages; default: the program's language\n"
         "  --demo         run without an instrument, as the demo mode does\n"
+        "  --log FILE     write every exchange with the instrument to FILE (rotated to FILE.1\n"
+        "                 at the size limit of the settings); default: the stored log, if any\n"
         "  --version      print the program's version\n"
         "\n"
         "Commands:\n");

@@ -10,9 +10,9 @@
 #include "cli/record_line.h"
 #include "cli/remote_run.h"
 #include "common/language.h"
-#include "profile/storable_text.h"
 #include "link/instrument_words.h"
 #include "measurement/measurement_record.h"
+#include "profile/storable_text.h"
 
 #include <QElapsedTimer>
 
@@ -47,7 +47,8 @@ int measure(CliSession& cli, const CommandArguments& arguments)
     const QString basePath = profile_target::basePath(arguments);
     RemoteRun remote(cli);
     if (!basePath.isEmpty()) {
-        if (const int status = profile_target::load(cli, basePath, remote.lists);
+        if (const int status = profile_target::load(cli, basePath, remote.lists,
+                                                    arguments.has(profile_target::RestoreFlag));
             status != exit_code::Ok)
             return status;
         remote.session.setProfileBasePath(basePath);
@@ -66,6 +67,7 @@ int measure(CliSession& cli, const CommandArguments& arguments)
                          .arg(rampPhase(status)));
     });
     remote.session.setSingleRunsOnly(true);
+    remote.session.setMeasuringPoint(point);
     const RemoteSession::Outcome outcome = remote.session.startStop();
     cli.endProgress();
     if (remote.session.refusedForContinuousMode())
@@ -78,9 +80,7 @@ int measure(CliSession& cli, const CommandArguments& arguments)
 
     MeasurementRecord record;
     if (remote.lists.isOpen()) {
-        QList<MeasurementRecord> rows = remote.lists.measurementRecords();
-        if (!point.isEmpty())
-            rows.first()[RecordField::MeasPnt] = point;
+        const QList<MeasurementRecord>& rows = remote.lists.measurementRecords();
         record = rows.first();
         // The reading is printed whatever happens to the file, so it is never lost.
         cli.out << recordLine(record) << Qt::endl;
@@ -110,10 +110,18 @@ int measure(CliSession& cli, const CommandArguments& arguments)
 QList<Command> measureCommands()
 {
     return {
-        {"measure", "measure [--profile BASE] [--point TEXT]",
+        {"measure",
+         "measure [--profile BASE [--restore]] [--point TEXT]",
          "Runs one measurement like the start button and prints its record as 19 fields "
          "separated by ';'. With --profile the row goes on top of that profile, which is saved, and "
-         "its verdict against the profile's limit follows (exit 6 when it fails).",
-         0, 0, {profile_target::Option, PointOption}, {}, true, measure, checkMeasure},
+         "its verdict against the profile's limit follows (exit 6 when it fails); --restore first "
+         "takes in the rows a crash left unsaved.",
+         0,
+         0,
+         {profile_target::Option, PointOption},
+         {profile_target::RestoreFlag},
+         true,
+         measure,
+         checkMeasure},
     };
 }

@@ -40,7 +40,8 @@ int readMemory(CliSession& cli, const CommandArguments& arguments)
 {
     const QString basePath = profile_target::basePath(arguments);
     RemoteRun remote(cli);
-    if (const int status = profile_target::load(cli, basePath, remote.lists);
+    if (const int status = profile_target::load(cli, basePath, remote.lists,
+                                                arguments.has(profile_target::RestoreFlag));
         status != exit_code::Ok)
         return status;
 
@@ -126,10 +127,12 @@ QList<Command> memoryCommands()
 {
     // clang-format off
     return {
-        {"readout", "readout --profile BASE",
+        {"readout", "readout --profile BASE [--restore]",
          "Reads the measurements stored in the instrument into the profile like the instrument "
-         "menu, saves it and prints the new rows, top first, as measure prints a record.",
-         0, 0, {profile_target::Option}, {}, true, readMemory, checkReadout},
+         "menu, saves it and prints the new rows, top first, as measure prints a record. "
+         "--restore first takes in the rows a crash left unsaved.",
+         0, 0, {profile_target::Option}, {profile_target::RestoreFlag}, true, readMemory,
+         checkReadout},
         {"erase", "erase --yes",
          "Erases every measurement stored in the instrument like the instrument menu.",
          0, 0, {}, {YesFlag}, true, eraseMemory, checkErase},

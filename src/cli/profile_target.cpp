@@ -3,7 +3,9 @@
 #include "cli/cli_session.h"
 #include "cli/command_line.h"
 #include "cli/exit_codes.h"
+#include "profile/journal_recovery.h"
 #include "profile/profile_files.h"
+#include "profile/profile_journal.h"
 #include "profile/profile_lists.h"
 
 #include <QFile>
@@ -38,7 +40,41 @@ QString checkOption(const CommandArguments& arguments)
     return {};
 }
 
-int load(CliSession& cli, const QString& basePath, ProfileLists& lists)
+namespace {
+// Restores what the journal beside the profile holds, or refuses to go on without restore.
+int takeJournal(CliSession& cli, const QString& basePath, ProfileLists& lists, bool restore)
+{
+    const ProfileJournal::Recovery recovery = ProfileJournal::read(basePath);
+    if (recovery.status != ProfileJournal::Status::Found)
+        return exit_code::Ok;
+    const QString journalFile = ProfileJournal::pathFor(basePath);
+    if (!restore && !recovery.rows.isEmpty())
+        return cli.fail(exit_code::FileError,
+                        QStringLiteral("%1 unsaved measurements of this profile are kept in %2; "
+                                       "take them in with --restore, or delete that file to "
+                                       "drop them")
+                            .arg(recovery.rows.size())
+                            .arg(journalFile));
+    journal_recovery::restoreRows(lists, recovery.rows);
+    if (!recovery.rows.isEmpty())
+        cli.errors << QStringLiteral("zadud-cli: restored %1 unsaved measurements from %2")
+                          .arg(recovery.rows.size())
+                          .arg(journalFile)
+                   << Qt::endl;
+    if (recovery.lostRows > 0) {
+        // Written afresh without the broken line, which would spoil the next row.
+        ProfileJournal::rewrite(basePath, recovery.rows);
+        cli.errors << QStringLiteral("zadud-cli: %1 half-written measurement(s) at the end of %2 "
+                                     "could not be restored")
+                          .arg(recovery.lostRows)
+                          .arg(journalFile)
+                   << Qt::endl;
+    }
+    return exit_code::Ok;
+}
+} // namespace
+
+int load(CliSession& cli, const QString& basePath, ProfileLists& lists, bool restore)
 {
     const profile_files::LoadResult profile =
         profile_files::loadProfileFiles(basePath, profile_files::OpenThreshold);
@@ -50,6 +86,15 @@ int load(CliSession& cli, const QString& basePath, ProfileLists& lists)
         return cli.fail(exit_code::FileError,
                         QStringLiteral("cannot write the profile: %1").arg(unwritable));
     lists.loadProfile(profile.content.comments, profile.content.rows);
+    if (const int status = takeJournal(cli, basePath, lists, restore); status != exit_code::Ok)
+        return status;
+    auto* journal = new ProfileJournal(&lists);
+    journal_recovery::follow(*journal, lists, basePath, [&cli](const QString& reason) {
+        cli.errors << QStringLiteral("zadud-cli: the journal cannot be written (%1); new rows "
+                                     "are safe once the profile is saved")
+                          .arg(reason)
+                   << Qt::endl;
+    });
     return exit_code::Ok;
 }
 
@@ -62,6 +107,7 @@ int save(CliSession& cli, const QString& basePath, const QStringList& comments,
         return cli.fail(exit_code::FileError,
                         QStringLiteral("cannot write %1: %2 (the old file is unchanged)")
                             .arg(written.failedFile, written.reason));
+    ProfileJournal::remove(basePath);
     return exit_code::Ok;
 }
 

@@ -15,13 +15,19 @@ class ProfileLists;
 namespace profile_target {
 
 inline const QString Option = QStringLiteral("--profile");
+// Takes in the unsaved rows a journal kept beside the profile (after a crash).
+inline const QString RestoreFlag = QStringLiteral("--restore");
 
 QString basePath(const CommandArguments& arguments);
 // Empty when the option is absent or names a base path; otherwise the problem.
 QString checkOption(const CommandArguments& arguments);
 // exit_code::Ok with the profile in lists, or exit_code::FileError with the reason printed.
-int load(CliSession& cli, const QString& basePath, ProfileLists& lists);
-// exit_code::Ok, or exit_code::FileError with the reason printed (the old files stay).
+// Unsaved rows journalled beside the profile are restored on top of it with restore; without
+// it the command stops and says so, so they are never lost by a save. From then on every row
+// inserted into lists is journalled.
+int load(CliSession& cli, const QString& basePath, ProfileLists& lists, bool restore);
+// exit_code::Ok, or exit_code::FileError with the reason printed (the old files stay). A saved
+// profile's journal is removed.
 int save(CliSession& cli, const QString& basePath, const QStringList& comments,
          const QList<MeasurementRecord>& rows);
 

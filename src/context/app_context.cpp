@@ -1,5 +1,6 @@
 #include "context/app_context.h"
 
+#include "context/settings_catalogue.h"
 #include "platform/qt_serial_port.h"
 
 AppContext::AppContext(SettingsStore settings, Prompter& prompter, const Clock& clock)
@@ -12,6 +13,15 @@ AppContext::AppContext(SettingsStore settingsStore, Prompter& prompterSeam, cons
     : settings(std::move(settingsStore)),
       port(serialPort ? std::move(serialPort) : std::make_unique<QtSerialPort>(ports)),
       prompter(prompterSeam), clock(clockSeam), transceiver(*port, state, prompter),
-      memory(transceiver, settings)
+      memory(transceiver, settings), telegramLog(clockSeam)
 {
+    transceiver.setObserver(&telegramLog);
+    startTelegramLogFromSettings();
+}
+
+bool AppContext::startTelegramLogFromSettings()
+{
+    return telegramLog.start(
+        settings_catalogue::text(settings, settings_catalogue::telegramLogFile()),
+        settings_catalogue::number(settings, settings_catalogue::telegramLogLimitKib()) * 1024);
 }

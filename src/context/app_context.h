@@ -1,11 +1,12 @@
 #pragma once
 
-#include "state/program_state.h"
 #include "link/instrument_memory.h"
+#include "link/telegram_log.h"
 #include "link/transceiver.h"
 #include "platform/port_directory.h"
 #include "platform/serial_port.h"
 #include "platform/settings_store.h"
+#include "state/program_state.h"
 
 #include <memory>
 
@@ -31,4 +32,9 @@ public:
     const Clock& clock;
     Transceiver transceiver;
     InstrumentMemory memory;
+    // Every exchange of the transceiver; started from the settings (off unless a file is set).
+    TelegramLog telegramLog;
+
+    // Starts the telegram log on the file and size limit stored in the settings.
+    bool startTelegramLogFromSettings();
 };

@@ -13,6 +13,7 @@ const QString Options = QStringLiteral("Optionen");
 const QString Remote = QStringLiteral("DUZ_Remote");
 const QString Mirror = QStringLiteral("EEPROM");
 const QString Previous = QStringLiteral("Previous Filename");
+const QString Log = QStringLiteral("TelegramLog");
 
 constexpr int PresetDefaults[] = {50, 80, 100, 120, 150, 190};
 constexpr int LargestTwips = 1000000;  // far beyond any screen; the window corrects the rest
@@ -92,6 +93,15 @@ SettingKey portDevice(int number)
     return textKey(QString::fromLatin1(PortDirectory::Section), PortDirectory::keyFor(number));
 }
 
+SettingKey telegramLogFile()
+{
+    return textKey(Log, QStringLiteral("File"));
+}
+SettingKey telegramLogLimitKib()
+{
+    return numberKey(Log, QStringLiteral("LimitKiB"), QStringLiteral("1024"), 1, 1024 * 1024);
+}
+
 QList<SettingKey> all()
 {
     QList<SettingKey> keys{positionX(),      positionY(), positionWidth(),
@@ -101,6 +111,7 @@ QList<SettingKey> all()
     for (int i = 0; i < 6; ++i)
         keys << presetCurrent(i);
     keys << previousFilename() << previousPath() << previousDrive();
+    keys << telegramLogFile() << telegramLogLimitKib();
     for (int n = SerialPort::FirstNumber; n <= SerialPort::LastNumber; ++n)
         keys << portDevice(n);
     return keys;

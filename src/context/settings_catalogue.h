@@ -39,6 +39,10 @@ SettingKey previousDrive();
 // The device a port number points at, when not the system's default one.
 SettingKey portDevice(int number);
 
+// The telegram log: its file (empty: off) and the size in KiB at which it is rotated.
+SettingKey telegramLogFile();
+SettingKey telegramLogLimitKib();
+
 // The fixed keys (the mirror words, one per address, excepted).
 QList<SettingKey> all();
 

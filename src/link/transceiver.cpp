@@ -1,10 +1,10 @@
 #include "link/transceiver.h"
 
-#include "state/program_state.h"
 #include "link/link_texts.h"
 #include "link/telegram.h"
 #include "platform/prompter.h"
 #include "platform/serial_port.h"
+#include "state/program_state.h"
 
 Transceiver::Transceiver(SerialPort& port, ProgramState& state, Prompter& prompter, QObject* parent)
     : QObject(parent), port_(port), state_(state), prompter_(prompter)
@@ -55,10 +55,12 @@ bool Transceiver::sendTelegram(QByteArrayView code, qint32 value, qint32 demoVal
             // No device to talk to: the attempt fails like a silent instrument, without waiting.
             linkMessage_ = texts.timeout;
             everyAttemptAnswered = false;
+            report(request, attempt, AttemptResult::NoDevice);
             continue;
         }
         port_.write(request);
         emit telegramSent(request);
+        AttemptResult result = AttemptResult::Unknown;
         if (receiveAnswer(code, timeoutMs)) {
             lastLine = collector_.buffer().right(telegram::LineLength);
             if (telegram::isDataTelegram(code)) {
@@ -68,17 +70,21 @@ bool Transceiver::sendTelegram(QByteArrayView code, qint32 value, qint32 demoVal
                     lastLine.clear();
                     linkMessage_ = texts.corruptAnswer;
                     everyAttemptAnswered = false;
+                    result = AttemptResult::BadData;
                 }
             }
         } else {
             linkMessage_ = texts.timeout;
             everyAttemptAnswered = false;
+            result = AttemptResult::Timeout;
         }
         if (lastLine == telegram::ErrorLine) {
             linkMessage_ = texts.corruptAnswer;
             everyAttemptAnswered = false;
+            result = AttemptResult::ErrorAnswer;
         }
         acknowledged = lastLine == telegram::AcknowledgeLine;
+        report(request, attempt, acknowledged ? AttemptResult::Acknowledged : result);
     }
 
     if (!acknowledged && everyAttemptAnswered) {
@@ -103,6 +109,14 @@ bool Transceiver::receiveAnswer(QByteArrayView code, int timeoutMs)
     wait_.until([this] { return collector_.isComplete() || linkTimer_.hasFired(); });
     receiving_ = false;
     return collector_.isComplete();
+}
+
+void Transceiver::report(const QByteArray& request, int attempt, AttemptResult result)
+{
+    if (observer_)
+        observer_->attemptMade(
+            request, result == AttemptResult::NoDevice ? QByteArray() : collector_.buffer(),
+            attempt, result);
 }
 
 bool Transceiver::lendPort()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "link/answer_collector.h"
+#include "link/exchange_observer.h"
 #include "platform/event_wait.h"
 #include "platform/flag_timer.h"
 
@@ -58,6 +59,8 @@ public:
     ProgramState& state() { return state_; }
     SerialPort& port() { return port_; }
     void setTiming(Timing timing) { timing_ = timing; }
+    // Told of every attempt from now on (nullptr: nobody).
+    void setObserver(ExchangeObserver* observer) { observer_ = observer; }
     Timing timing() const { return timing_; }
 
 signals:
@@ -66,12 +69,14 @@ signals:
 
 private:
     bool receiveAnswer(QByteArrayView code, int timeoutMs);
+    void report(const QByteArray& request, int attempt, AttemptResult result);
     void onReadyRead();
 
     SerialPort& port_;
     ProgramState& state_;
     Prompter& prompter_;
     Timing timing_;
+    ExchangeObserver* observer_ = nullptr;
     FlagTimer linkTimer_; // Tim_Link
     EventWait wait_;
     AnswerCollector collector_;

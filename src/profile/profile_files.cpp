@@ -1,5 +1,6 @@
 #include "profile/profile_files.h"
 
+#include "profile/profile_journal.h"
 #include "profile/file_set_writer.h"
 #include "profile/row_layouts.h"
 #include "profile/text_lines.h"
@@ -80,11 +81,15 @@ WriteResult createProfileFiles(const QString& basePath, const ProfileHeader& hea
     const ProfileFileNames files = findProfileFiles(basePath);
     if (files.isEmpty())
         return {false, QString(), QStringLiteral("no profile path")};
-    return toWriteResult(file_set_writer::writeAll({
+    const WriteResult result = toWriteResult(file_set_writer::writeAll({
         {files.header, encodeHeaderFile(header)},
         {files.comments, encodeCommentFile({QString()})},
         {files.measurements, encodeNewMeasurementFile()},
     }));
+    // The unsaved rows of the profile replaced belong to no profile any more.
+    if (result.ok)
+        ProfileJournal::remove(basePath);
+    return result;
 }
 
 LoadResult parseProfile(const QByteArray& header, const QByteArray& comments,

@@ -41,6 +41,7 @@ void ProfileLists::insertMeasurement(const MeasurementRecord& record)
 {
     measurements_.insertRowAt(0, record);
     setDataChanged(true);
+    emit measurementInserted(record);
 }
 
 void ProfileLists::loadProfile(const QStringList& commentLines, QList<MeasurementRecord> records)

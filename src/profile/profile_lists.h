@@ -69,6 +69,8 @@ public:
 
 signals:
     void dataChangedChanged(bool dataChanged);
+    // A row went on top through insertMeasurement (not through loadProfile).
+    void measurementInserted(const MeasurementRecord& record);
 
 private:
     void setDataChanged(bool changed);

@@ -1,6 +1,7 @@
 #include "remote/profile_menu.h"
 
 #include "context/app_context.h"
+#include "profile/journal_recovery.h"
 #include "profile/new_object_dialog.h"
 #include "profile/open_profile_dialog.h"
 #include "profile/profile_dialog_context.h"
@@ -40,14 +41,18 @@ bool ProfileMenu::saveChangedProfile()
         profileData(), changed, context_.prompter, context_.state.language);
     if (!changed)
         lists_.markSaved();
+    // Saved, or the changes are dropped on purpose: the journal has nothing left to keep.
+    if (outcome == profile_saving::Outcome::Saved || outcome == profile_saving::Outcome::Declined)
+        journal_.discard();
     return outcome != profile_saving::Outcome::Failed;
 }
 
 void ProfileMenu::save()
 {
     bool changed = lists_.dataChanged();
-    profile_saving::saveIfChanged(profileData(), changed, context_.prompter,
-                                  context_.state.language);
+    if (profile_saving::saveIfChanged(profileData(), changed, context_.prompter,
+                                      context_.state.language) == profile_saving::Outcome::Saved)
+        journal_.discard();
     if (!changed)
         lists_.markSaved();
 }
@@ -61,6 +66,7 @@ QString ProfileMenu::headerFile() const
 void ProfileMenu::closeProfile()
 {
     header_ = NoProfile;
+    journal_.attach({});
     lists_.clear();
     view_.clearHeader();
     emit profileChanged();
@@ -101,10 +107,12 @@ void ProfileMenu::loadProfile(int longRowThreshold)
         context_.prompter.ask(
             profile_messages::corruptFile(result.failedExtension, context_.state.language));
     if (result.status != profile_files::LoadStatus::Loaded)
-        return; // nothing half-loaded: the window shows no profile
+        return;                     // nothing half-loaded: the window shows no profile
     location_.files = result.files; // saved back under the names found
     header_ = result.content.header;
     view_.showHeader(result.content.header, QDir::toNativeSeparators(result.files.header));
     lists_.loadProfile(result.content.comments, result.content.rows);
+    journal_recovery::offerAndFollow(journal_, lists_, location_.basePath, context_.prompter,
+                                     context_.state.language);
     emit profileChanged();
 }

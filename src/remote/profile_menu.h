@@ -1,6 +1,7 @@
 #pragma once
 
 #include "profile/profile_content.h"
+#include "profile/profile_journal.h"
 #include "profile/profile_location.h"
 #include "profile/profile_saving.h"
 
@@ -13,12 +14,12 @@ class QWidget;
 
 // The remote window's profile commands: new, open, save, and the save question before a profile
 // is closed. A changed profile is never dropped because its saving failed: the command then
-// stops and the profile stays as it is.
+// stops and the profile stays as it is. Rows added to the open profile are journalled beside it;
+// opening a profile offers the rows a crash left unsaved.
 class ProfileMenu : public QObject {
     Q_OBJECT
 public:
-    ProfileMenu(AppContext& context, ProfileLists& lists, ProfileView& view,
-                QWidget* dialogParent);
+    ProfileMenu(AppContext& context, ProfileLists& lists, ProfileView& view, QWidget* dialogParent);
 
     // The save question; false when the user said Yes and the files could not be written.
     bool saveChangedProfile();
@@ -48,7 +49,9 @@ private:
     ProfileView& view_;
     QWidget* dialogParent_;
     ProfileLocation location_;
+    // The open profile's rows not yet saved, kept on disk beside it.
+    ProfileJournal journal_;
     ProfileHeader header_ = NoProfile;
     static inline const ProfileHeader NoProfile{QStringLiteral("none"), QStringLiteral("none"),
-                                               QStringLiteral("none")};
+                                                QStringLiteral("none")};
 };

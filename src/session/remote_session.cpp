@@ -296,8 +296,11 @@ void RemoteSession::takeMeasurement(const TakenMeasurement& taken)
     panel_.clampSensRaw = taken.extras.clampSensRaw;
     sideFileError_.clear();
     if (lists_.isOpen()) {
-        const MeasurementRecord row = buildMeasurementRecord(
-            lists_.nextPointNumber(), taken.record, taken.extras, taken.clampCurrentMeasured);
+        MeasurementRecord row = buildMeasurementRecord(lists_.nextPointNumber(), taken.record,
+                                                       taken.extras, taken.clampCurrentMeasured);
+        // Named before it is inserted, so the journal holds the row as it will be saved.
+        if (!measuringPoint_.isEmpty())
+            row[RecordField::MeasPnt] = measuringPoint_;
         lists_.insertMeasurement(row);
         // The correction to a reference temperature applies only where the instrument did not
         // compensate itself; the option word was read back just before this run.

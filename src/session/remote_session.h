@@ -18,10 +18,10 @@ class ProfileLists;
 struct InstrumentPanel {
     int optionWord = 0;
     bool clampOn = false;
-    int clampSensRaw = 0;            // 0.01 mV/A
-    int setCurrent = 0;              // A, as shown (200 for a word outside 0..600)
-    std::array<int, 3> rampTimes{};  // rise, hold, fall in ms
-    std::optional<int> firmware;     // once read
+    int clampSensRaw = 0;           // 0.01 mV/A
+    int setCurrent = 0;             // A, as shown (200 for a word outside 0..600)
+    std::array<int, 3> rampTimes{}; // rise, hold, fall in ms
+    std::optional<int> firmware;    // once read
 };
 
 // The remote-control session: the rules of operating the instrument, shared by the remote
@@ -69,6 +69,8 @@ public:
     // continuous mode.
     void setSingleRunsOnly(bool on) { singleRunsOnly_ = on; }
     bool refusedForContinuousMode() const { return refusedForContinuousMode_; }
+    // The command line's measuring point for the rows of the runs to come (empty: "Mp:<n> ").
+    void setMeasuringPoint(const QString& point) { measuringPoint_ = point; }
 
     // "A3", "T7", the firmware query and the read-back of the settings (the window's opening).
     Outcome readInstrumentSettings();
@@ -145,6 +147,7 @@ private:
     bool refusedForContinuousMode_ = false;
     QString profileBasePath_;
     QString sideFileError_;
+    QString measuringPoint_;
     std::optional<session_messages::Failure> failure_;
     bool failureTold_ = false;
 };

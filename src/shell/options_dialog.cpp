@@ -9,9 +9,12 @@
 #include "shell/main_window.h"
 
 #include <QButtonGroup>
+#include <QDir>
+#include <QFileInfo>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
@@ -102,9 +105,74 @@ void OptionsDialog::buildControls()
     side->addSpacing(12);
     side->addWidget(firmware);
 
-    auto* layout = new QHBoxLayout(this);
-    layout->addWidget(portFrame, 1);
-    layout->addLayout(side);
+    auto* top = new QHBoxLayout;
+    top->addWidget(portFrame, 1);
+    top->addLayout(side);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(top);
+    layout->addWidget(buildLogFrame());
+}
+
+QWidget* OptionsDialog::buildLogFrame()
+{
+    auto* frame = new QGroupBox(texts_.logFrame, this);
+    frame->setObjectName(QStringLiteral("Fra_TelegramLog"));
+    logFile_ = new QLineEdit(context_.telegramLog.path(), frame);
+    logFile_->setObjectName(QStringLiteral("Txt_LogFile"));
+    logFile_->setPlaceholderText(texts_.logOff);
+    logFile_->setClearButtonEnabled(true);
+    auto* choose = new QPushButton(QStringLiteral("…"), frame);
+    choose->setObjectName(QStringLiteral("But_LogFile"));
+    choose->setToolTip(texts_.logChooser);
+    choose->setAccessibleName(texts_.logChooser);
+    choose->setMaximumWidth(choose->fontMetrics().horizontalAdvance(QStringLiteral("……")) + 24);
+    connect(choose, &QPushButton::clicked, this, &OptionsDialog::chooseLogFile);
+    logState_ = new QLabel(frame);
+    logState_->setObjectName(QStringLiteral("Lbl_LogState"));
+    logState_->setWordWrap(true);
+    const QString error = context_.telegramLog.error();
+    logState_->setText(error.isEmpty() ? QString()
+                                       : texts_.logSwitchedOff + QLatin1Char(' ') + error);
+    logState_->setVisible(!error.isEmpty());
+
+    auto* grid = new QGridLayout(frame);
+    grid->addWidget(logFile_, 0, 0);
+    grid->addWidget(choose, 0, 1);
+    grid->addWidget(logState_, 1, 0, 1, 2);
+    grid->setColumnStretch(0, 1);
+    return frame;
+}
+
+void OptionsDialog::chooseLogFile()
+{
+    const QString current = logFile_->text();
+    const QString folder = current.isEmpty() ? QString() : QFileInfo(current).absolutePath();
+    const QString chosen = context_.prompter.saveFileName(
+        texts_.logChooser, folder, QStringLiteral("Log (*.log *.txt);;* (*)"));
+    if (!chosen.isEmpty())
+        logFile_->setText(chosen);
+}
+
+bool OptionsDialog::applyLogFile()
+{
+    TelegramLog& log = context_.telegramLog;
+    const QString file = logFile_->text().trimmed();
+    const qint64 limit =
+        settings_catalogue::number(context_.settings, settings_catalogue::telegramLogLimitKib()) *
+        1024;
+    const QString before = log.isActive() ? log.path() : QString();
+    if (file != before && !log.start(file, limit)) {
+        const QString reason = log.error();
+        log.start(before, limit); // the log in use goes on
+        const OptionsTexts texts = OptionsTexts::forLanguage(context_.state.language);
+        context_.prompter.tell(texts.logUnwritable + QLatin1Char('\n') +
+                                   QDir::toNativeSeparators(file) + QLatin1Char('\n') + reason,
+                               texts.logFrame, Prompter::Icon::Critical);
+        return false;
+    }
+    const SettingKey fileKey = settings_catalogue::telegramLogFile();
+    context_.settings.save(fileKey.section, fileKey.key, file);
+    return true;
 }
 
 void OptionsDialog::showPortLines()
@@ -126,6 +194,9 @@ void OptionsDialog::showPortLines()
 
 bool OptionsDialog::applyChoice()
 {
+    // The log file is checked first: a choice that cannot be written changes nothing else.
+    if (!applyLogFile())
+        return false;
     ProgramState& state = context_.state;
     if (!beforeFailedChoice_)
         beforeFailedChoice_ =

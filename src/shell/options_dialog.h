@@ -12,11 +12,13 @@
 class AppContext;
 class MainWindow;
 class QButtonGroup;
+class QLabel;
+class QLineEdit;
 
-// Frm_Optionen: the serial port and the language. OK closes the port, takes the choices, sets the
-// main window's texts, opens the first port that answers (beginning with the chosen one) and
-// saves the choice only when a port opened; otherwise the dialog stays. Cancel after such a
-// failed OK puts back the port and language that were in use before.
+// Frm_Optionen: the serial port, the language and the telegram log's file. OK closes the port,
+// takes the choices, sets the main window's texts, opens the first port that answers (beginning
+// with the chosen one) and saves the choice only when a port opened; otherwise the dialog stays.
+// Cancel after such a failed OK puts back the port and language that were in use before.
 class OptionsDialog : public QDialog {
     Q_OBJECT
 public:
@@ -39,6 +41,11 @@ private:
     };
 
     void buildControls();
+    QWidget* buildLogFrame();
+    void chooseLogFile();
+    // Starts the log on the chosen file (or stops it) and stores the choice; false, with the
+    // user told, when the file cannot be written.
+    bool applyLogFile();
     void showPortLines();
     void firmwareClicked();
     void restore(const InUse& before);
@@ -50,5 +57,7 @@ private:
     OptionsTexts texts_;
     QButtonGroup* ports_ = nullptr;
     QButtonGroup* languages_ = nullptr;
+    QLineEdit* logFile_ = nullptr;
+    QLabel* logState_ = nullptr;
     std::optional<InUse> beforeFailedChoice_;
 };

@@ -16,7 +16,12 @@ OptionsTexts german()
             QStringLiteral("Port nicht vorhanden"),
             QStringLiteral("vorhanden"),
             QStringLiteral("nicht vorhanden"),
-            QStringLiteral("kein Zugriff")};
+            QStringLiteral("kein Zugriff"),
+            QStringLiteral("Telegramm-Protokoll"),
+            QStringLiteral("aus (keine Datei gewählt)"),
+            QStringLiteral("Protokolldatei wählen"),
+            QStringLiteral("Die Protokolldatei kann nicht geschrieben werden:"),
+            QStringLiteral("Das Protokoll wurde abgeschaltet:")};
 }
 
 OptionsTexts english()
@@ -31,7 +36,12 @@ OptionsTexts english()
             QStringLiteral("Port not available"),
             QStringLiteral("present"),
             QStringLiteral("missing"),
-            QStringLiteral("no permission")};
+            QStringLiteral("no permission"),
+            QStringLiteral("Telegram log"),
+            QStringLiteral("off (no file chosen)"),
+            QStringLiteral("Choose the log file"),
+            QStringLiteral("The log file cannot be written:"),
+            QStringLiteral("The log was switched off:")};
 }
 
 OptionsTexts builtIn()
@@ -46,6 +56,8 @@ OptionsTexts builtIn()
     t.present = d.present;
     t.missing = d.missing;
     t.noPermission = d.noPermission;
+    t.logFrame = d.logFrame;
+    t.logOff = d.logOff;
     return t;
 }
 

@@ -18,6 +18,13 @@ struct OptionsTexts {
     QString present;
     QString missing;
     QString noPermission;
+    // The telegram log: frame, the empty field's hint, the chooser's title, the message for a
+    // file that cannot be written and the line shown when the log switched itself off
+    QString logFrame;
+    QString logOff;
+    QString logChooser;
+    QString logUnwritable;
+    QString logSwitchedOff;
 
     static OptionsTexts forLanguage(int language);
     QString portTaken(int chosen, int opened) const;

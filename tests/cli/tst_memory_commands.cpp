@@ -3,6 +3,7 @@
 #include "link/telegram.h"
 #include "memory_slots.h"
 #include "platform/settings_store.h"
+#include "profile_rows.h"
 
 #include <QDir>
 #include <QFile>
@@ -38,15 +39,7 @@ struct MemoryCli : CliFixture {
             return {};
         return out.trimmed();
     }
-    QStringList rowsInFile(const QString& base) const
-    {
-        QStringList points;
-        const QList<QByteArray> lines = contentOf(base + ".mvs").split('\n');
-        for (qsizetype i = 1; i < lines.size(); ++i)
-            if (!lines[i].trimmed().isEmpty())
-                points.append(QString::fromLatin1(lines[i].left(14)).trimmed());
-        return points;
-    }
+    QStringList rowsInFile(const QString& base) const { return profile_rows::pointsInFile(base); }
     void store(int slot) { memory_slots::store(simulator.instrument(), slot); }
     void fillAll() { memory_slots::fillAll(simulator.instrument()); }
     bool slotIsClear(int slot) { return memory_slots::isClear(simulator.instrument(), slot); }

@@ -18,7 +18,7 @@ constexpr Transceiver::Timing QuickTiming{20, 40};
 struct SessionFixture : SimulatedInstrument {
     std::unique_ptr<ProfileLists> lists;
     std::unique_ptr<RemoteSession> session;
-    int sentSinceFault = -1; // telegrams handed to the port since the fault began
+    int sentSinceFault = -1;   // telegrams handed to the port since the fault began
     qsizetype rowsAtFault = 0; // a continuous run keeps the records taken before the fault
 
     bool open(bool demo = false)
@@ -116,6 +116,23 @@ private slots:
         QVERIFY(!f.session->failureMessage());
     }
 
+    // The command line's measuring point is in the row as it is inserted (and journalled).
+    void namedRunIsInsertedUnderItsName()
+    {
+        SessionFixture f;
+        QVERIFY(f.open());
+        QStringList inserted;
+        QObject::connect(f.lists.get(), &ProfileLists::measurementInserted,
+                         [&](const MeasurementRecord& record) {
+                             inserted.append(record[RecordField::MeasPnt]);
+                         });
+        f.session->setMeasuringPoint(QStringLiteral("Pole A"));
+        QCOMPARE(f.session->startStop(), RemoteSession::Outcome::Done);
+        QCOMPARE(inserted, QStringList{"Pole A"});
+        QCOMPARE(f.lists->measurementRecords().first()[RecordField::MeasPnt],
+                 QStringLiteral("Pole A"));
+    }
+
     void secondCommandIsRefusedWhileOneRuns()
     {
         SessionFixture f;
@@ -125,8 +142,7 @@ private slots:
             if (!meanwhile.isEmpty())
                 return;
             meanwhile = {f.session->startStop(), f.session->setOption(option::Buzzer, true),
-                         f.session->selectPreset(100, false),
-                         f.session->readInstrumentSettings()};
+                         f.session->selectPreset(100, false), f.session->readInstrumentSettings()};
         });
         QCOMPARE(f.session->startStop(), RemoteSession::Outcome::Done);
         QCOMPARE(meanwhile, QList<RemoteSession::Outcome>(4, RemoteSession::Outcome::Refused));
@@ -205,8 +221,7 @@ private slots:
                  qPrintable(QString::number(f.sentSinceFault)));
         QVERIFY(!f.session->isBusy());
         if (const std::optional<Prompter::Message> message = f.session->failureMessage())
-            QCOMPARE(message->text.contains(QLatin1String("may still be measuring")),
-                     continuous);
+            QCOMPARE(message->text.contains(QLatin1String("may still be measuring")), continuous);
     }
 
     void slotThatHoldsNoMeasurementIsNoReading()
@@ -226,8 +241,8 @@ private slots:
         SessionFixture f;
         QVERIFY(f.open());
         // The window closes while the run waits.
-        QObject::connect(&f.session->cycle(), &MeasurementCycle::activeLampChanged,
-                         f.session.get(), [&](bool on) {
+        QObject::connect(&f.session->cycle(), &MeasurementCycle::activeLampChanged, f.session.get(),
+                         [&](bool on) {
                              if (on)
                                  f.session->abandon();
                          });

@@ -5,6 +5,8 @@
 
 #include <QAction>
 #include <QGroupBox>
+#include <QLineEdit>
+#include <QTemporaryDir>
 #include <QLabel>
 #include <QMenu>
 #include <QRadioButton>
@@ -203,6 +205,63 @@ private slots:
         QCOMPARE(app.window->texts().linkTestFailedTitle,
                  QStringLiteral("Error communication ..."));
         QCOMPARE(app.context->state.language, 2);
+    }
+
+    // The log file is chosen through the file chooser; OK starts the log and stores the file,
+    // a file that cannot be written is refused with the dialog still open.
+    void logFileIsChosenAndStarted_data()
+    {
+        QTest::addColumn<int>("language");
+        QTest::addColumn<QString>("frame");
+        QTest::addColumn<QString>("refusal");
+        QTest::newRow("German") << 1 << "Telegramm-Protokoll"
+                                << "Die Protokolldatei kann nicht geschrieben werden:";
+        QTest::newRow("English") << 2 << "Telegram log"
+                                 << "The log file cannot be written:";
+    }
+    void logFileIsChosenAndStarted()
+    {
+        QFETCH(int, language);
+        QFETCH(QString, frame);
+        QFETCH(QString, refusal);
+        QTemporaryDir dir;
+        Options app;
+        OptionsDialog& dialog = app.open(language);
+        QCOMPARE(child<QGroupBox>(dialog, "Fra_TelegramLog")->title(), frame);
+        QVERIFY(child<QLineEdit>(dialog, "Txt_LogFile")->text().isEmpty());
+        QVERIFY(!app.context->telegramLog.isActive());
+
+        const QString unwritable = dir.filePath("missing/folder/zadud.log");
+        app.prompter.fileNames.enqueue(unwritable);
+        click(dialog, "But_LogFile");
+        QCOMPARE(child<QLineEdit>(dialog, "Txt_LogFile")->text(), unwritable);
+        click(dialog, "But_Ok");
+        QVERIFY(dialog.isVisible());
+        QCOMPARE(app.prompter.asked.size(), 1);
+        QVERIFY(app.prompter.asked[0].text.startsWith(refusal));
+        QCOMPARE(app.prompter.asked[0].title, frame);
+        QVERIFY(!app.context->telegramLog.isActive());
+        QCOMPARE(app.stored("TelegramLog", "File"), QString());
+
+        const QString log = dir.filePath("zadud.log");
+        app.prompter.fileNames.enqueue(log);
+        click(dialog, "But_LogFile");
+        click(dialog, "But_Ok");
+        QVERIFY(!dialog.isVisible());
+        QVERIFY(app.context->telegramLog.isActive());
+        QCOMPARE(app.context->telegramLog.path(), log);
+        QCOMPARE(app.stored("TelegramLog", "File"), log);
+        if (qEnvironmentVariableIsSet("ZADUD_SCREENSHOTS"))
+            dialog.grab().save(QStringLiteral("/tmp/options_log_%1.png").arg(language));
+
+        // Opened again it shows the file; emptied, the log is off again.
+        OptionsDialog again(*app.context, *app.window, {}, bareSystem());
+        again.show();
+        QCOMPARE(child<QLineEdit>(again, "Txt_LogFile")->text(), log);
+        child<QLineEdit>(again, "Txt_LogFile")->clear();
+        click(again, "But_Ok");
+        QVERIFY(!app.context->telegramLog.isActive());
+        QCOMPARE(app.stored("TelegramLog", "File"), QString());
     }
 
     void cancelChangesNothing()

@@ -30,7 +30,9 @@ private slots:
         QCOMPARE(text(temp.store, previousPath()), QString());
         QCOMPARE(presetCurrent(0).key, QStringLiteral("STROM"));
         QCOMPARE(presetCurrent(5).key, QStringLiteral("STROM5"));
-        QCOMPARE(all().size(), 6 + 12 + 3 + 15);
+        QCOMPARE(text(temp.store, telegramLogFile()), QString()); // the log is off
+        QCOMPARE(number(temp.store, telegramLogLimitKib()), 1024);
+        QCOMPARE(all().size(), 6 + 12 + 3 + 2 + 15);
     }
 
     // A hand-edited or damaged file: each unusable value falls back to its own default, the

@@ -1,0 +1,165 @@
+#include "cli/cli_main.h"
+#include "memory_slots.h"
+#include "profile/profile_journal.h"
+#include "profile_rows.h"
+
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <csignal>
+#include <sys/types.h>
+
+namespace {
+
+using profile_rows::contentOf;
+
+// zadud-cli against the simulator: in this process for the runs that finish, as a real process
+// for the one that is killed.
+struct JournalCli {
+    sim::Simulator simulator;
+    QTemporaryDir dir;
+    QString out;
+    QString errors;
+    QString base;
+
+    bool start()
+    {
+        if (!simulator.start())
+            return false;
+        for (int address : {21, 22, 23}) // a short ramp
+            simulator.instrument().setWord(address, 30);
+        if (run({"new-profile", "--folder", dir.path(), "--id", "Q7", "--date", "2026-12-12"}) != 0)
+            return false;
+        base = out.trimmed();
+        return !base.isEmpty();
+    }
+    int run(const QStringList& arguments)
+    {
+        out.clear();
+        errors.clear();
+        simulator.clearRequests();
+        QTextStream outStream(&out);
+        QTextStream errorStream(&errors);
+        CliEnvironment environment;
+        environment.settingsFile = dir.filePath("zadud.ini");
+        environment.linkTiming = Transceiver::Timing{40, 80};
+        environment.timerScale = 0.2;
+        return runCli(QStringList{"--port", simulator.devicePath(), "--lang", "en"} + arguments,
+                      outStream, errorStream, false, environment);
+    }
+    QByteArray files() const
+    {
+        return contentOf(base + ".hed") + '|' + contentOf(base + ".cmt") + '|' +
+               contentOf(base + ".mvs");
+    }
+    QStringList rowsInFile() const { return profile_rows::pointsInFile(base); }
+    QStringList journalled() const
+    {
+        QStringList points;
+        for (const MeasurementRecord& row : ProfileJournal::read(base).rows)
+            points.append(row[RecordField::MeasPnt].trimmed());
+        return points;
+    }
+
+    // A real zadud-cli readout into the profile, killed with SIGKILL when it asks for slot.
+    void readoutKilledAt(int slot)
+    {
+        QProcess process;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert("HOME", dir.path()); // settings of its own
+        environment.insert("XDG_CONFIG_HOME", dir.filePath(".config"));
+        process.setProcessEnvironment(environment);
+        bool journalSeen = false;
+        memory_slots::onSlotRequest(simulator, slot, [&] {
+            // The rows read so far are on disk before the next slot is asked for.
+            journalSeen = QFile::exists(ProfileJournal::pathFor(base));
+            ::kill(pid_t(process.processId()), SIGKILL);
+        });
+        process.start(QStringLiteral(ZADUD_CLI_PATH),
+                      {"--port", simulator.devicePath(), "readout", "--profile", base});
+        QVERIFY(process.waitForStarted(10000));
+        QTRY_VERIFY_WITH_TIMEOUT(process.state() == QProcess::NotRunning, 60000);
+        QCOMPARE(process.exitStatus(), QProcess::CrashExit);
+        QVERIFY(journalSeen);
+    }
+};
+
+} // namespace
+
+class JournalCliTest : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() { QLocale::setDefault(QLocale::c()); }
+
+    void killedReadoutLeavesItsRowsInTheJournal()
+    {
+        JournalCli cli;
+        QVERIFY(cli.start());
+        const QByteArray saved = cli.files();
+        memory_slots::store(cli.simulator.instrument(), 95);
+        memory_slots::store(cli.simulator.instrument(), 92);
+        memory_slots::store(cli.simulator.instrument(), 40);
+        cli.readoutKilledAt(60);
+        QCOMPARE(cli.files(), saved);
+        QCOMPARE(cli.journalled(), (QStringList{"Mpi:95", "Mpi:92"}));
+
+        // Without --restore nothing goes on: a save would drop the journalled rows.
+        QCOMPARE(cli.run({"readout", "--profile", cli.base}), 4);
+        QVERIFY2(cli.errors.contains("2 unsaved measurements") && cli.errors.contains("--restore"),
+                 qPrintable(cli.errors));
+        QVERIFY(cli.simulator.requests().isEmpty());
+        QCOMPARE(cli.files(), saved);
+
+        // With it they come back in their order under the rows read now; the save removes the
+        // journal.
+        QCOMPARE(cli.run({"readout", "--profile", cli.base, "--restore"}), 0);
+        QVERIFY2(cli.errors.contains("restored 2 unsaved measurements"), qPrintable(cli.errors));
+        QCOMPARE(cli.rowsInFile(), (QStringList{"Mpi:40", "Mpi:92", "Mpi:95", "Mpi:92", "Mpi:95"}));
+        QVERIFY(!QFile::exists(ProfileJournal::pathFor(cli.base)));
+    }
+
+    void measureRestoresAJournalWithADamagedTail()
+    {
+        JournalCli cli;
+        QVERIFY(cli.start());
+        memory_slots::store(cli.simulator.instrument(), 95);
+        memory_slots::store(cli.simulator.instrument(), 92);
+        cli.readoutKilledAt(80);
+        {
+            QFile journal(ProfileJournal::pathFor(cli.base));
+            QVERIFY(journal.open(QIODevice::Append));
+            journal.write("Mpi:91 ;09.09.10;13:3");
+        }
+        QCOMPARE(cli.run({"measure", "--profile", cli.base}), 4);
+        QVERIFY(cli.simulator.requests().isEmpty());
+
+        QCOMPARE(cli.run({"measure", "--profile", cli.base, "--restore"}), 0);
+        QVERIFY2(cli.errors.contains("restored 2 unsaved") &&
+                     cli.errors.contains("1 half-written measurement(s)"),
+                 qPrintable(cli.errors));
+        QCOMPARE(cli.rowsInFile(), (QStringList{"Mp:1", "Mpi:92", "Mpi:95"}));
+        QVERIFY(!QFile::exists(ProfileJournal::pathFor(cli.base)));
+    }
+
+    // A journal beside a profile that was made anew is no longer its own: never restored, and
+    // the new profile starts without one.
+    void newProfileOverTheOldOneDropsItsJournal()
+    {
+        JournalCli cli;
+        QVERIFY(cli.start());
+        memory_slots::store(cli.simulator.instrument(), 95);
+        cli.readoutKilledAt(80);
+        QVERIFY(QFile::exists(ProfileJournal::pathFor(cli.base)));
+        QCOMPARE(cli.run({"new-profile", "--folder", cli.dir.path(), "--id", "Q7", "--date",
+                          "2026-12-12", "--overwrite"}),
+                 0);
+        QVERIFY(!QFile::exists(ProfileJournal::pathFor(cli.base)));
+        QCOMPARE(cli.run({"measure", "--profile", cli.base}), 0);
+        QCOMPARE(cli.rowsInFile(), QStringList{"Mp:1"});
+    }
+};
+
+QTEST_GUILESS_MAIN(JournalCliTest)
+#include "tst_journal_cli.moc"
