@@ -75,8 +75,8 @@ void printAssessmentSection(PrintModule& module, const QList<MeasurementRecord>&
     const ListColumn& valueColumn = list_columns::measurementColumns()[3];
     const QList<SectionColumn> columns{
         {list_columns::title(pointColumn, language), 20},
-        {list_columns::title(valueColumn, language), 20},
-        {titles.verdict, 20},
+        {list_columns::title(valueColumn, language), 24}, // "120,0 uOhm" whole
+        {titles.verdict, 16},
         {titles.limit, 20},
         {titles.corrected, 24},
         {titles.deviation, 20},
