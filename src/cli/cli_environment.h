@@ -2,9 +2,12 @@
 
 #include "firmware/flash_transfer.h"
 #include "link/transceiver.h"
+#include "platform/serial_port.h"
 
 #include <QString>
 
+#include <functional>
+#include <memory>
 #include <optional>
 
 // What the caller of zadud-cli's entry decides beyond the command line: where the settings live
@@ -17,4 +20,6 @@ struct CliEnvironment {
     std::optional<Transceiver::Timing> linkTiming;
     double timerScale = 1.0;
     std::optional<FlashTransfer::Timing> flashTiming; // shorter erase waits (tests)
+    // A serial port of the caller's instead of the system's (tests inject open failures).
+    std::function<std::unique_ptr<SerialPort>()> makePort;
 };

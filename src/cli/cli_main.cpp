@@ -59,10 +59,12 @@ int runCli(const QStringList& arguments, QTextStream& out, QTextStream& errors, 
 
     ConsolePrompter prompter(errors);
     SystemClock clock;
-    AppContext app(environment.settingsFile.isEmpty()
-                       ? SettingsStore(ProgramName)
-                       : SettingsStore::atFile(environment.settingsFile),
-                   prompter, clock);
+    SettingsStore settings = environment.settingsFile.isEmpty()
+                                 ? SettingsStore(ProgramName)
+                                 : SettingsStore::atFile(environment.settingsFile);
+    AppContext app = environment.makePort
+                         ? AppContext(std::move(settings), prompter, clock, environment.makePort())
+                         : AppContext(std::move(settings), prompter, clock);
     if (environment.linkTiming)
         app.transceiver.setTiming(*environment.linkTiming);
     startup::loadProgramSettings(app.settings, app.state);

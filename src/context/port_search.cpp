@@ -26,45 +26,55 @@ PortSearch run(Transceiver& link)
     return search;
 }
 
+namespace {
+
+// The note for the named ports (one or a list) and the group that owns the first of them.
+QString noteFor(int language, const QString& ports, QString group)
+{
+#ifdef Q_OS_WIN
+    Q_UNUSED(group);
+    const QString english = QStringLiteral("Access denied to %1: another program uses the port; "
+                                           "close that program.")
+                                .arg(ports);
+    return pickMessage(language,
+                       QStringLiteral("Kein Zugriff auf %1: der Port wird von einem anderen "
+                                      "Programm benutzt; dieses Programm schliessen.")
+                           .arg(ports),
+                       english);
+#else
+    // The owning group is the usual door to serial devices; "root" would be no advice at all.
+    if (group.isEmpty() || group == QLatin1String("root"))
+        group = QStringLiteral("dialout");
+    return pickMessage(language,
+                       QStringLiteral("Kein Zugriff auf %1: Benutzer in die Gruppe \"%2\" "
+                                      "aufnehmen (sudo usermod -aG %2 $USER), dann ab- und wieder "
+                                      "anmelden.")
+                           .arg(ports, group),
+                       QStringLiteral("Access denied to %1: add your user to the group \"%2\" "
+                                      "(sudo usermod -aG %2 $USER), then log out and in again.")
+                           .arg(ports, group));
+#endif
+}
+
+} // namespace
+
 QString permissionNote(int language, const PortDirectory& directory, const QList<int>& denied)
 {
     if (denied.isEmpty())
         return {};
     QStringList ports;
-    QString group;
     for (int number : denied) {
         const QString device = directory.devicePath(number);
         const QString name = PortDirectory::keyFor(number);
         ports.append(device == name ? name : QStringLiteral("%1 (%2)").arg(name, device));
-        if (group.isEmpty())
-            group = PortSurvey::owningGroup(device);
     }
-    const QString list = ports.join(QStringLiteral(", "));
-#ifdef Q_OS_WIN
-    return pickText(language,
-                    QStringLiteral("Kein Zugriff auf %1: der Port wird von einem anderen Programm "
-                                   "benutzt; dieses Programm schliessen.")
-                        .arg(list),
-                    QStringLiteral("Access denied to %1: another program uses the port; close "
-                                   "that program.")
-                        .arg(list),
-                    QStringLiteral("Access denied to %1: another program uses the port; close "
-                                   "that program.")
-                        .arg(list));
-#else
-    // The owning group is the usual door to serial devices; "root" would be no advice at all.
-    if (group.isEmpty() || group == QLatin1String("root"))
-        group = QStringLiteral("dialout");
-    const QString english =
-        QStringLiteral("Access denied to %1: add your user to the group \"%2\" (sudo usermod "
-                       "-aG %2 $USER), then log out and in again.")
-            .arg(list, group);
-    return pickText(language,
-                    QStringLiteral("Kein Zugriff auf %1: Benutzer in die Gruppe \"%2\" aufnehmen "
-                                   "(sudo usermod -aG %2 $USER), dann ab- und wieder anmelden.")
-                        .arg(list, group),
-                    english, english);
-#endif
+    return noteFor(language, ports.join(QStringLiteral(", ")),
+                   PortSurvey::owningGroup(directory.devicePath(denied.first())));
+}
+
+QString devicePermissionNote(int language, const QString& device)
+{
+    return noteFor(language, device, PortSurvey::owningGroup(device));
 }
 
 QString withPermissionNote(const QString& message, int language, const PortDirectory& directory,

@@ -22,6 +22,9 @@ PortSearch run(Transceiver& link);
 // Languages without texts get the English line.
 QString permissionNote(int language, const PortDirectory& directory, const QList<int>& denied);
 
+// The same note for one device named by its path (zadud-cli --port).
+QString devicePermissionNote(int language, const QString& device);
+
 // `message` with the permission note on a line of its own below it, when there is one.
 QString withPermissionNote(const QString& message, int language, const PortDirectory& directory,
                            const QList<int>& denied);

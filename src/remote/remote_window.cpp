@@ -78,7 +78,12 @@ RemoteWindow::RemoteWindow(AppContext& context, QWidget* parent, PrintModule* pr
     placeWindow();
 }
 
-RemoteWindow::~RemoteWindow() = default;
+RemoteWindow::~RemoteWindow()
+{
+    // Hiding moves the focus, and a field that loses it commits its value to the session: that
+    // must happen while the session still exists, not in QDialog's destructor after it is gone.
+    hide();
+}
 
 void RemoteWindow::buildMenus()
 {

@@ -1,4 +1,5 @@
 #include "cli_fixture.h"
+#include "fake_serial_port.h"
 #include "simulated_instrument.h"
 
 #include <QDir>
@@ -294,6 +295,28 @@ private slots:
         Cli cli;
         QCOMPARE(cli.run({"--port", cli.dir.filePath("no-such-device"), "settings"}, false), 3);
         QVERIFY(cli.errors.contains("no-such-device"));
+        QVERIFY(!cli.errors.contains("Access denied"));
+    }
+
+    void refusedPortNamesTheRemedy()
+    {
+        // The device is there but this user may not open it: a missing group membership, which
+        // the message names instead of a missing adapter.
+        Cli cli;
+        CliEnvironment environment = cli.environment();
+        environment.makePort = [] {
+            auto port = std::make_unique<FakeSerialPort>();
+            port->denied = {3};
+            return port;
+        };
+        QString out;
+        QString errors;
+        QTextStream outStream(&out);
+        QTextStream errorStream(&errors);
+        QCOMPARE(runCli({"--com", "3", "settings"}, outStream, errorStream, false, environment), 3);
+        QVERIFY2(errors.contains("cannot open the serial port"), qPrintable(errors));
+        QVERIFY2(errors.contains("Access denied to COM3"), qPrintable(errors));
+        QVERIFY(errors.contains("usermod -aG"));
     }
 
     void measureIntoAProfile()
