@@ -96,6 +96,7 @@ private slots:
         cli.store(80);
         cli.store(20);
         cli.onSlotRequest(57, [&] { cli.simulator.faults().silent = true; });
+        cli.quickLink();
         QCOMPARE(cli.run({"readout", "--profile", base}), 3);
         QCOMPARE(cli.lines(), QStringList{"Mpi:80 " + StoredRow});
         QCOMPARE(cli.rowsInFile(base), QStringList{"Mpi:80"});
@@ -172,6 +173,8 @@ private slots:
         QFETCH(int, exitCode);
         QFETCH(QString, told);
         MemoryCli cli;
+        if (!interrupt)
+            cli.quickLink();
         QVERIFY(cli.start());
         cli.fillAll();
         cli.onSlotRequest(20, [&] {

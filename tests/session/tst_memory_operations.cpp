@@ -47,6 +47,10 @@ struct MemoryFixture : SimulatedInstrument {
         return true;
     }
 
+    // Attempts that fail anyway need not wait long; the exchanges before a fault keep the time-outs
+    // that leave room for a loaded machine.
+    void quickLink() { link().setTiming({20, 40}); }
+
     QString linkPath() const { return temp.dir.filePath(QStringLiteral("ttyVOZ")); }
     void store(int slot) { memory_slots::store(instrument(), slot); }
     QStringList measuringPoints() const
@@ -72,9 +76,10 @@ enum class Fault { Silent, Unplugged };
 
 void inject(MemoryFixture& fixture, Fault fault)
 {
-    if (fault == Fault::Silent)
+    if (fault == Fault::Silent) {
         fixture.simulator.faults().silent = true; // this request goes unanswered already
-    else
+        fixture.quickLink();
+    } else
         QTimer::singleShot(0, &fixture.simulator, [&fixture] {
             fixture.simulator.unplug();
             QFile::remove(fixture.linkPath());
@@ -282,7 +287,7 @@ private slots:
         QVERIFY(fixture.open());
         memory_slots::fillAll(fixture.instrument());
         if (atSlot < 0)
-            fixture.simulator.faults().silent = true;
+            inject(fixture, Fault::Silent);
         else
             fixture.onSlotRequest(atSlot, [&] { inject(fixture, fault); });
 
