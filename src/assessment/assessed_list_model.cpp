@@ -111,14 +111,14 @@ QString AssessedListModel::extraText(int row, int extra) const
         return assessment_texts::verdict(result.pass, language_);
     case Limit: {
         const auto limit = settings_.limitFor(lists_.measurementRecords()[row][RecordField::MeasPnt]);
-        return limit ? side_file::limitText(*limit) : QString();
+        return limit ? assessment_texts::withDecimalMark(side_file::limitText(*limit), language_) : QString();
     }
     case Corrected:
-        return assessment_texts::resistance(result.corrected);
+        return assessment_texts::resistance(result.corrected, language_);
     case Deviation:
-        return assessment_texts::percent(result.deviation);
+        return assessment_texts::percent(result.deviation, language_);
     case Change:
-        return assessment_texts::percent(result.change);
+        return assessment_texts::percent(result.change, language_);
     }
     return {};
 }

@@ -6,6 +6,15 @@
 
 namespace assessment_texts {
 
+QString withDecimalMark(QString text, int language)
+{
+    if (language == language::German)
+        text.replace(QLatin1Char('.'), QLatin1Char(','));
+    else
+        text.replace(QLatin1Char(','), QLatin1Char('.'));
+    return text;
+}
+
 QString verdict(const std::optional<bool>& pass, int language)
 {
     if (!pass)
@@ -15,28 +24,33 @@ QString verdict(const std::optional<bool>& pass, int language)
     return *pass ? QStringLiteral("Pass") : QStringLiteral("Fail");
 }
 
-QString percent(const std::optional<double>& value)
+QString percent(const std::optional<double>& value, int language)
 {
     if (!value)
         return {};
     const double rounded = std::round(*value * 10.0) / 10.0;
-    return (rounded >= 0 ? QStringLiteral("+") : QString()) + QString::number(rounded, 'f', 1) +
-           QStringLiteral(" %");
+    return withDecimalMark((rounded >= 0 ? QStringLiteral("+") : QString()) +
+                               QString::number(rounded, 'f', 1) + QStringLiteral(" %"),
+                           language);
 }
 
-QString resistance(const std::optional<double>& milliohm)
+QString resistance(const std::optional<double>& milliohm, int language)
 {
     if (!milliohm)
         return {};
     if (*milliohm < 1.0)
-        return QString::number(*milliohm * 1000.0, 'f', *milliohm < 0.01 ? 2 : 1) +
-               QStringLiteral(" uOhm");
-    return QString::number(*milliohm, 'f', *milliohm < 10 ? 3 : 2) + QStringLiteral(" mOhm");
+        return withDecimalMark(QString::number(*milliohm * 1000.0, 'f', *milliohm < 0.01 ? 2 : 1) +
+                                   QStringLiteral(" uOhm"),
+                               language);
+    return withDecimalMark(
+        QString::number(*milliohm, 'f', *milliohm < 10 ? 3 : 2) + QStringLiteral(" mOhm"),
+        language);
 }
 
 Titles titles(int language, double referenceTemperature)
 {
-    const QString reference = QString::number(referenceTemperature, 'g', 6);
+    const QString reference =
+        withDecimalMark(QString::number(referenceTemperature, 'g', 6), language);
     if (language == language::German)
         return {QStringLiteral("OK/Fehler"),
                 QStringLiteral("Grenzwert"),

@@ -9,10 +9,15 @@ namespace assessment_texts {
 
 // "Pass"/"Fail" (German "OK"/"Fehler"); empty without a verdict.
 QString verdict(const std::optional<bool>& pass, int language);
+// Numbers for the window and the protocol take the decimal comma in German ("+30,0 %"); the
+// command line keeps the point that scripts read (the default).
 // A signed percentage with one decimal: "+30.0 %", "-4.2 %"; empty for nothing.
-QString percent(const std::optional<double>& value);
+QString percent(const std::optional<double>& value, int language = 2);
 // A resistance in the unit that suits it, four significant digits: "52.80 uOhm", "1.675 mOhm".
-QString resistance(const std::optional<double>& milliohm);
+QString resistance(const std::optional<double>& milliohm, int language = 2);
+// A number as written with a point or a comma ("0.2 mOhm", an alpha from a record), with the
+// language's decimal mark.
+QString withDecimalMark(QString text, int language);
 
 // Column titles of the extra list columns and the protocol section, by language.
 struct Titles {

@@ -53,12 +53,14 @@ void printAssessmentSection(PrintModule& module, const QList<MeasurementRecord>&
                             state.leftMargin, state.curY);
         module.printCRLF(LineAdvance);
     }
-    // The alphas the corrected rows were measured with, as their rows give them.
+    // The alphas the corrected rows were measured with, each once whichever mark its row wrote.
     QStringList alphas;
-    for (qsizetype row = 0; row < records.size() && row < assessment.rows.size(); ++row)
-        if (assessment.rows[row].corrected &&
-            !alphas.contains(records[row][RecordField::TKAlpha].trimmed()))
-            alphas.append(records[row][RecordField::TKAlpha].trimmed());
+    for (qsizetype row = 0; row < records.size() && row < assessment.rows.size(); ++row) {
+        const QString alpha = assessment_texts::withDecimalMark(
+            records[row][RecordField::TKAlpha].trimmed(), language);
+        if (assessment.rows[row].corrected && !alphas.contains(alpha))
+            alphas.append(alpha);
+    }
     if (!alphas.isEmpty()) {
         module.print1Spalte(titles.correction.arg(alphas.join(QStringLiteral(", "))),
                             state.leftMargin, state.curY);
@@ -99,10 +101,10 @@ void printAssessmentSection(PrintModule& module, const QList<MeasurementRecord>&
             record[RecordField::MeasPnt].trimmed(),
             record[RecordField::Value].trimmed() + QLatin1Char(' ') + record[RecordField::Unit].trimmed(),
             marked(assessment_texts::verdict(result.pass, language), result.pass == false),
-            limit ? side_file::limitText(*limit) : QString(),
-            assessment_texts::resistance(result.corrected),
-            marked(assessment_texts::percent(result.deviation), result.unbalanced),
-            marked(assessment_texts::percent(result.change), result.changeHigh),
+            limit ? assessment_texts::withDecimalMark(side_file::limitText(*limit), language) : QString(),
+            assessment_texts::resistance(result.corrected, language),
+            marked(assessment_texts::percent(result.deviation, language), result.unbalanced),
+            marked(assessment_texts::percent(result.change, language), result.changeHigh),
         };
         for (int i = 0; i < cells.size(); ++i)
             module.printCell(cells[i], i, state.curY);

@@ -82,6 +82,11 @@ private slots:
         QVERIFY(texts.contains("2 von 3 Messpunkten innerhalb der Grenzwerte"));
         QVERIFY(texts.contains("Fehler !"));
         QVERIFY(texts.contains("OK"));
+        // Numbers take the decimal comma, as the readings beside them do.
+        QVERIFY(texts.contains("+69,6 % !"));
+        QVERIFY(texts.contains("40,8 uOhm"));
+        QVERIFY(texts.contains(
+            "Auf 20 °C umgerechnet: R / (1 + Alpha · (T − 20)), Alpha 0,00393 1/K"));
     }
 
     void nothingToAssessPrintsNothingMore()
