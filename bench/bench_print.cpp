@@ -6,6 +6,7 @@
 #include "platform/prompter.h"
 #include "print/print_module.h"
 #include "print/protocol.h"
+#include "sample_record.h"
 
 #include <QElapsedTimer>
 #include <QFile>
@@ -63,31 +64,8 @@ PrintSource source(int records)
     s.header = {"Q12", "SF6 Leistungsschalter", "M. Müller"};
     s.projectName = "/data/Q12/Q12_2026-12-05.hed";
     s.comments = {"Prüfung nach Revision", "Kontakte gereinigt"};
-    for (int i = 1; i <= records; ++i) {
-        MeasurementRecord r;
-        const QStringList fields{QStringLiteral("Mp:%1 ").arg(i),
-                                 "05.12.26",
-                                 "10:41",
-                                 "41.27",
-                                 "uOhm",
-                                 "100",
-                                 "99.8",
-                                 "10.00",
-                                 "-",
-                                 "0.00393",
-                                 "23.1",
-                                 "4.12",
-                                 "-",
-                                 "49.90",
-                                 "1000",
-                                 "3000",
-                                 "1000",
-                                 "x690042",
-                                 "Phase L1"};
-        for (int f = 0; f < RecordFieldCount; ++f)
-            r.fields[std::size_t(f)] = fields[f];
-        s.records.append(r);
-    }
+    for (int i = 1; i <= records; ++i)
+        s.records.append(record(i));
     return s;
 }
 

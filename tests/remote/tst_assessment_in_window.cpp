@@ -168,7 +168,6 @@ private slots:
 
         // A run goes on top with its verdict; its compensation (off) is noted beside the
         // profile, so it is corrected too.
-        f.control<QCheckBox>("Chk_Strom")->setChecked(false);
         f.click("But_Start");
         QCOMPARE(f.window->lists().measurementRecords().size(), 20);
         QCOMPARE(f.model().index(0, 0).data().toString(), QStringLiteral("Mp:1 "));

@@ -18,7 +18,6 @@ struct CrashedProfile : WindowWithProfiles {
             return false;
         createProfile("Q12");
         savedFiles = files();
-        control<QCheckBox>("Chk_Strom")->setChecked(false);
         click("But_Start");
         click("But_Start");
         journal = contentOf(ProfileJournal::pathFor(base()));

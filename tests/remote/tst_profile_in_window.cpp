@@ -22,7 +22,6 @@ private slots:
         QCOMPARE(f.window->lists().commentCount(), 2);
         QCOMPARE(f.window->lists().nextMeasurementIndex(), 1);
 
-        f.control<QCheckBox>("Chk_Strom")->setChecked(false);
         f.click("But_Start");
         f.click("But_Start");
         const QList<MeasurementRecord> rows = f.window->lists().measurementRecords();
@@ -72,7 +71,6 @@ private slots:
         WindowWithProfiles f;
         QVERIFY(f.openWindow());
         f.createProfile("Q12");
-        f.control<QCheckBox>("Chk_Strom")->setChecked(false);
         f.click("But_Start");
         f.prompter.answers.enqueue(Prompter::Answer::No);
         f.window->close();
@@ -88,7 +86,6 @@ private slots:
         WindowWithProfiles f;
         QVERIFY(f.openWindow());
         f.createProfile("Q12");
-        f.control<QCheckBox>("Chk_Strom")->setChecked(false);
         f.click("But_Start");
         // The profile's folder vanishes (a pulled stick, a network drive gone).
         QVERIFY(QDir(f.location.filePath("Q12")).removeRecursively());
@@ -116,7 +113,6 @@ private slots:
         WindowWithProfiles f;
         QVERIFY(f.openWindow());
         f.createProfile("Q12");
-        f.control<QCheckBox>("Chk_Strom")->setChecked(false);
         f.click("But_Start");
         QVERIFY(QDir(f.location.filePath("Q12")).removeRecursively());
         f.prompter.answers.enqueue(Prompter::Answer::Yes);
@@ -141,7 +137,6 @@ private slots:
         WindowWithProfiles f;
         QVERIFY(f.openWindow());
         f.createProfile("Q12");
-        f.control<QCheckBox>("Chk_Strom")->setChecked(false);
         f.click("But_Start");
         const QString exported = f.location.filePath("protocol.csv");
         f.prompter.fileNames.enqueue(exported);
