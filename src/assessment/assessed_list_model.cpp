@@ -111,14 +111,14 @@ QString AssessedListModel::extraText(int row, int extra) const
         return assessment_texts::verdict(result.pass, language_);
     case Limit: {
         const auto limit = settings_.limitFor(lists_.measurementRecords()[row][RecordField::MeasPnt]);
-        return limit ? assessment_texts::withDecimalMark(side_file::limitText(*limit), language_) : QString();
+        return limit ? assessment_texts::withDecimalMark(side_file::limitText(*limit), QLocale()) : QString();
     }
     case Corrected:
-        return assessment_texts::resistance(result.corrected, language_);
+        return assessment_texts::resistance(result.corrected, QLocale());
     case Deviation:
-        return assessment_texts::percent(result.deviation, language_);
+        return assessment_texts::percent(result.deviation, QLocale());
     case Change:
-        return assessment_texts::percent(result.change, language_);
+        return assessment_texts::percent(result.change, QLocale());
     }
     return {};
 }

@@ -6,12 +6,11 @@
 
 namespace assessment_texts {
 
-QString withDecimalMark(QString text, int language)
+QString withDecimalMark(QString text, const QLocale& locale)
 {
-    if (language == language::German)
-        text.replace(QLatin1Char('.'), QLatin1Char(','));
-    else
-        text.replace(QLatin1Char(','), QLatin1Char('.'));
+    const QString mark = locale.decimalPoint();
+    text.replace(QLatin1Char('.'), mark);
+    text.replace(QLatin1Char(','), mark);
     return text;
 }
 
@@ -24,33 +23,33 @@ QString verdict(const std::optional<bool>& pass, int language)
     return *pass ? QStringLiteral("Pass") : QStringLiteral("Fail");
 }
 
-QString percent(const std::optional<double>& value, int language)
+QString percent(const std::optional<double>& value, const QLocale& locale)
 {
     if (!value)
         return {};
     const double rounded = std::round(*value * 10.0) / 10.0;
     return withDecimalMark((rounded >= 0 ? QStringLiteral("+") : QString()) +
                                QString::number(rounded, 'f', 1) + QStringLiteral(" %"),
-                           language);
+                           locale);
 }
 
-QString resistance(const std::optional<double>& milliohm, int language)
+QString resistance(const std::optional<double>& milliohm, const QLocale& locale)
 {
     if (!milliohm)
         return {};
     if (*milliohm < 1.0)
         return withDecimalMark(QString::number(*milliohm * 1000.0, 'f', *milliohm < 0.01 ? 2 : 1) +
                                    QStringLiteral(" uOhm"),
-                               language);
+                               locale);
     return withDecimalMark(
         QString::number(*milliohm, 'f', *milliohm < 10 ? 3 : 2) + QStringLiteral(" mOhm"),
-        language);
+        locale);
 }
 
 Titles titles(int language, double referenceTemperature)
 {
     const QString reference =
-        withDecimalMark(QString::number(referenceTemperature, 'g', 6), language);
+        withDecimalMark(QString::number(referenceTemperature, 'g', 6), QLocale());
     if (language == language::German)
         return {QStringLiteral("OK/Fehler"),
                 QStringLiteral("Grenzwert"),

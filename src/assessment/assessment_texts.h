@@ -2,6 +2,7 @@
 
 #include "assessment/row_assessment.h"
 
+#include <QLocale>
 #include <QString>
 
 // The words and numbers the list, the protocol and the command line show for an assessment.
@@ -9,15 +10,15 @@ namespace assessment_texts {
 
 // "Pass"/"Fail" (German "OK"/"Fehler"); empty without a verdict.
 QString verdict(const std::optional<bool>& pass, int language);
-// Numbers for the window and the protocol take the decimal comma in German ("+30,0 %"); the
-// command line keeps the point that scripts read (the default).
+// Numbers for the window and the protocol take the decimal mark of the locale, as the readings
+// beside them do; the command line keeps the point that scripts read (the default).
 // A signed percentage with one decimal: "+30.0 %", "-4.2 %"; empty for nothing.
-QString percent(const std::optional<double>& value, int language = 2);
+QString percent(const std::optional<double>& value, const QLocale& locale = QLocale::c());
 // A resistance in the unit that suits it, four significant digits: "52.80 uOhm", "1.675 mOhm".
-QString resistance(const std::optional<double>& milliohm, int language = 2);
-// A number as written with a point or a comma ("0.2 mOhm", an alpha from a record), with the
-// language's decimal mark.
-QString withDecimalMark(QString text, int language);
+QString resistance(const std::optional<double>& milliohm, const QLocale& locale = QLocale::c());
+// A number written with a point or a comma ("0.2 mOhm", an alpha from a record), with the
+// locale's decimal mark.
+QString withDecimalMark(QString text, const QLocale& locale);
 
 // Column titles of the extra list columns and the protocol section, by language.
 struct Titles {

@@ -57,7 +57,7 @@ void printAssessmentSection(PrintModule& module, const QList<MeasurementRecord>&
     QStringList alphas;
     for (qsizetype row = 0; row < records.size() && row < assessment.rows.size(); ++row) {
         const QString alpha = assessment_texts::withDecimalMark(
-            records[row][RecordField::TKAlpha].trimmed(), language);
+            records[row][RecordField::TKAlpha].trimmed(), QLocale());
         if (assessment.rows[row].corrected && !alphas.contains(alpha))
             alphas.append(alpha);
     }
@@ -101,10 +101,10 @@ void printAssessmentSection(PrintModule& module, const QList<MeasurementRecord>&
             record[RecordField::MeasPnt].trimmed(),
             record[RecordField::Value].trimmed() + QLatin1Char(' ') + record[RecordField::Unit].trimmed(),
             marked(assessment_texts::verdict(result.pass, language), result.pass == false),
-            limit ? assessment_texts::withDecimalMark(side_file::limitText(*limit), language) : QString(),
-            assessment_texts::resistance(result.corrected, language),
-            marked(assessment_texts::percent(result.deviation, language), result.unbalanced),
-            marked(assessment_texts::percent(result.change, language), result.changeHigh),
+            limit ? assessment_texts::withDecimalMark(side_file::limitText(*limit), QLocale()) : QString(),
+            assessment_texts::resistance(result.corrected, QLocale()),
+            marked(assessment_texts::percent(result.deviation, QLocale()), result.unbalanced),
+            marked(assessment_texts::percent(result.change, QLocale()), result.changeHigh),
         };
         for (int i = 0; i < cells.size(); ++i)
             module.printCell(cells[i], i, state.curY);

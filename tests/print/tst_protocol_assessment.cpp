@@ -82,9 +82,23 @@ private slots:
         QVERIFY(texts.contains("2 von 3 Messpunkten innerhalb der Grenzwerte"));
         QVERIFY(texts.contains("Fehler !"));
         QVERIFY(texts.contains("OK"));
-        // Numbers take the decimal comma, as the readings beside them do.
+    }
+
+    void numbersTakeTheDecimalMarkOfTheLocale()
+    {
+        // As the readings beside them do; one row writes its alpha with a comma.
+        PrintSource s = source();
+        s.records[2][RecordField::TKAlpha] = QStringLiteral("0,00393");
+        s.assessment = assessed(s);
+        const QLocale before;
+        QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+        QStringList texts;
+        for (const auto& drawn : print(s, 1))
+            texts.append(drawn.text);
+        QLocale::setDefault(before);
         QVERIFY(texts.contains("+69,6 % !"));
         QVERIFY(texts.contains("40,8 uOhm"));
+        QVERIFY(texts.contains("60 uOhm"));
         QVERIFY(texts.contains(
             "Auf 20 °C umgerechnet: R / (1 + Alpha · (T − 20)), Alpha 0,00393 1/K"));
     }
