@@ -131,6 +131,8 @@ void ProfileView::layOut(int listWidth, int listHeight, int measurementsTop)
             measurements_->header()->resizeSection(
                 column, qMax(80, measurements_->header()->sectionSizeHint(column)));
         setUpListView(*comments_, list_columns::commentColumns());
+        // The comment text takes whatever width the list has, also after the window grows.
+        comments_->header()->setStretchLastSection(true);
         keepColumnsWideEnough(*measurements_);
         keepColumnsWideEnough(*comments_);
         columnsSetUp_ = true;

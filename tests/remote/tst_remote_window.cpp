@@ -232,6 +232,11 @@ private slots:
                      qPrintable(title));
             QVERIFY2(width >= metrics.horizontalAdvance(value), qPrintable(value));
         }
+
+        // The comment text fills its list, also when the window grows.
+        auto* comments = f.control<QTreeView>("Lsv_Comment");
+        f.window->resize(f.window->width() + 400, f.window->height());
+        QTRY_COMPARE(comments->header()->length(), comments->viewport()->width());
     }
 
     // A silent instrument at Start: one message, no row, the window usable again.
