@@ -6,5 +6,7 @@ scripts/install-deps.sh
 build=${BUILD_DIR:-build}
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo ${ZADUD_CMAKE_ARGS:-}
 cmake --build "$build" -j "$(nproc)"
-(cd "$build" && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j "$(nproc)")
+# The suites spend most of their time waiting for the simulated instrument's answers, not on
+# the processor: three at a time per core keep the cores busy.
+(cd "$build" && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j "$(( $(nproc) * 3 ))")
 scripts/check-package.sh "$build"
