@@ -1,17 +1,14 @@
 #pragma once
 
 #include "cli/cli_main.h"
+#include "profile_rows.h"
 #include "simulator.h"
 
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTextStream>
 
-inline QByteArray contentOf(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
-}
+using profile_rows::contentOf;
 
 // zadud-cli run in this process against the simulator on a pseudo-terminal, with settings of its
 // own, shorter link time-outs and quickened runs. The time-outs leave room for a loaded machine,

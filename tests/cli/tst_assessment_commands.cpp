@@ -1,4 +1,4 @@
-#include "cli/cli_main.h"
+#include "cli_fixture.h"
 #include "simulated_instrument.h"
 
 #include <QDir>
@@ -8,19 +8,10 @@
 
 namespace {
 
-QByteArray contentOf(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
-}
-
 // zadud-cli run in this process against the simulator, whose clock stands still so that two
 // profiles measured alike hold the same bytes.
-struct Cli {
-    sim::Simulator simulator;
-    QTemporaryDir dir;
-    QString out;
-    QString errors;
+struct Cli : CliFixture {
+    Cli() { quickLink(); }
 
     bool start()
     {
@@ -33,21 +24,6 @@ struct Cli {
         simulator.instrument().setClocks(clocks);
         return true;
     }
-    int run(QStringList arguments, bool onPort = false)
-    {
-        if (onPort)
-            arguments = QStringList{"--port", simulator.devicePath()} + arguments;
-        out.clear();
-        errors.clear();
-        QTextStream outStream(&out);
-        QTextStream errorStream(&errors);
-        CliEnvironment environment;
-        environment.settingsFile = dir.filePath("zadud.ini");
-        environment.linkTiming = Transceiver::Timing{20, 40};
-        environment.timerScale = 0.2;
-        return runCli(arguments, outStream, errorStream, false, environment);
-    }
-    QStringList lines() const { return out.split('\n', Qt::SkipEmptyParts); }
 
     // A new profile of object Q12 dated `date` ("2026-03-14") in folder `folder`; its base path.
     QString newProfile(const QString& folder, const QString& date)
@@ -61,7 +37,7 @@ struct Cli {
     int measure(const QString& base, const QString& point, double microohm)
     {
         simulator.instrument().setResistance(microohm / 1e6);
-        return run({"measure", "--profile", base, "--point", point}, true);
+        return run({"measure", "--profile", base, "--point", point});
     }
 };
 

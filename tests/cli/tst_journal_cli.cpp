@@ -1,4 +1,4 @@
-#include "cli/cli_main.h"
+#include "cli_fixture.h"
 #include "memory_slots.h"
 #include "profile/profile_journal.h"
 #include "profile_rows.h"
@@ -17,13 +17,14 @@ using profile_rows::contentOf;
 
 // zadud-cli against the simulator: in this process for the runs that finish, as a real process
 // for the one that is killed.
-struct JournalCli {
-    sim::Simulator simulator;
-    QTemporaryDir dir;
-    QString out;
-    QString errors;
+struct JournalCli : CliFixture {
     QString base;
 
+    JournalCli()
+    {
+        globalOptions = {"--lang", "en"};
+        linkTiming = {40, 80};
+    }
     bool start()
     {
         if (!simulator.start())
@@ -34,20 +35,6 @@ struct JournalCli {
             return false;
         base = out.trimmed();
         return !base.isEmpty();
-    }
-    int run(const QStringList& arguments)
-    {
-        out.clear();
-        errors.clear();
-        simulator.clearRequests();
-        QTextStream outStream(&out);
-        QTextStream errorStream(&errors);
-        CliEnvironment environment;
-        environment.settingsFile = dir.filePath("zadud.ini");
-        environment.linkTiming = Transceiver::Timing{40, 80};
-        environment.timerScale = 0.2;
-        return runCli(QStringList{"--port", simulator.devicePath(), "--lang", "en"} + arguments,
-                      outStream, errorStream, false, environment);
     }
     QByteArray files() const
     {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "profile_rows.h"
 #include "recording_device.h"
 #include "sample_record.h"
 #include "scripted_prompter.h"
@@ -88,11 +89,7 @@ inline PrintSource sourceWith(int records, QStringList comments = {"Erste Zeile"
     return source;
 }
 
-inline QByteArray contentOf(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
-}
+using profile_rows::contentOf;
 
 // The folder of the fixed profile and the expected files.
 inline QString dataPath(const QString& name)

@@ -1,4 +1,5 @@
 #include "file_size_limit.h"
+#include "profile_rows.h"
 #include "profile/profile_files.h"
 #include "profile/row_layouts.h"
 
@@ -13,11 +14,7 @@ using namespace profile_files;
 
 namespace {
 
-QByteArray contentOf(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
-}
+using profile_rows::contentOf;
 
 void writeFile(const QString& path, const QByteArray& bytes)
 {

@@ -2,6 +2,7 @@
 #include "profile/profile_files.h"
 #include "profile/profile_journal.h"
 #include "profile/profile_lists.h"
+#include "profile_rows.h"
 #include "scripted_prompter.h"
 
 #include <QDir>
@@ -21,11 +22,7 @@ MeasurementRecord row(const QString& point, const QString& comment = {})
     return record;
 }
 
-QByteArray contentOf(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
-}
+using profile_rows::contentOf;
 
 QStringList points(const QList<MeasurementRecord>& rows)
 {

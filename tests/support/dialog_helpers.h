@@ -9,6 +9,7 @@
 #include <QTimer>
 
 #include "modal_driver.h"
+#include "profile_rows.h"
 
 #include <functional>
 
@@ -41,8 +42,4 @@ inline void click(QWidget& dialog, const char* button)
     child<QPushButton>(dialog, button)->click();
 }
 
-inline QByteArray contentOf(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
-}
+using profile_rows::contentOf;
