@@ -111,7 +111,7 @@ QString AssessedListModel::extraText(int row, int extra) const
         return assessment_texts::verdict(result.pass, language_);
     case Limit: {
         const auto limit = settings_.limitFor(lists_.measurementRecords()[row][RecordField::MeasPnt]);
-        return limit ? assessment_texts::withDecimalMark(side_file::limitText(*limit), QLocale()) : QString();
+        return limit ? assessment_texts::limit(*limit, QLocale()) : QString();
     }
     case Corrected:
         return assessment_texts::resistance(result.corrected, QLocale());

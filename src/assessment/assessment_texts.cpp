@@ -46,6 +46,11 @@ QString resistance(const std::optional<double>& milliohm, const QLocale& locale)
         locale);
 }
 
+QString limit(const ResistanceLimit& value, const QLocale& locale)
+{
+    return withDecimalMark(side_file::limitText(value), locale);
+}
+
 Titles titles(int language, double referenceTemperature)
 {
     const QString reference =

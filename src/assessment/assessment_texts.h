@@ -1,5 +1,6 @@
 #pragma once
 
+#include "assessment/assessment_settings.h"
 #include "assessment/row_assessment.h"
 
 #include <QLocale>
@@ -16,6 +17,8 @@ QString verdict(const std::optional<bool>& pass, int language);
 QString percent(const std::optional<double>& value, const QLocale& locale = QLocale::c());
 // A resistance in the unit that suits it, four significant digits: "52.80 uOhm", "1.675 mOhm".
 QString resistance(const std::optional<double>& milliohm, const QLocale& locale = QLocale::c());
+// A limit as the side file writes it ("0.2 mOhm"), with the locale's decimal mark.
+QString limit(const ResistanceLimit& value, const QLocale& locale);
 // A number written with a point or a comma ("0.2 mOhm", an alpha from a record), with the
 // locale's decimal mark.
 QString withDecimalMark(QString text, const QLocale& locale);

@@ -1,9 +1,9 @@
 #include "cli/cli_session.h"
 
-#include "platform/qt_serial_port.h"
+#include "common/language.h"
 #include "context/app_context.h"
 #include "context/port_search.h"
-#include "common/language.h"
+#include "platform/qt_serial_port.h"
 
 bool CliSession::openLink(const GlobalOptions& options)
 {

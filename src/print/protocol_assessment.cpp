@@ -55,10 +55,13 @@ void printAssessmentSection(PrintModule& module, const QList<MeasurementRecord>&
     }
     // The alphas the corrected rows were measured with, each once whichever mark its row wrote.
     QStringList alphas;
+    const QLocale locale;
     for (qsizetype row = 0; row < records.size() && row < assessment.rows.size(); ++row) {
-        const QString alpha = assessment_texts::withDecimalMark(
-            records[row][RecordField::TKAlpha].trimmed(), QLocale());
-        if (assessment.rows[row].corrected && !alphas.contains(alpha))
+        if (!assessment.rows[row].corrected)
+            continue;
+        const QString alpha =
+            assessment_texts::withDecimalMark(records[row][RecordField::TKAlpha].trimmed(), locale);
+        if (!alphas.contains(alpha))
             alphas.append(alpha);
     }
     if (!alphas.isEmpty()) {
@@ -101,10 +104,10 @@ void printAssessmentSection(PrintModule& module, const QList<MeasurementRecord>&
             record[RecordField::MeasPnt].trimmed(),
             record[RecordField::Value].trimmed() + QLatin1Char(' ') + record[RecordField::Unit].trimmed(),
             marked(assessment_texts::verdict(result.pass, language), result.pass == false),
-            limit ? assessment_texts::withDecimalMark(side_file::limitText(*limit), QLocale()) : QString(),
-            assessment_texts::resistance(result.corrected, QLocale()),
-            marked(assessment_texts::percent(result.deviation, QLocale()), result.unbalanced),
-            marked(assessment_texts::percent(result.change, QLocale()), result.changeHigh),
+            limit ? assessment_texts::limit(*limit, locale) : QString(),
+            assessment_texts::resistance(result.corrected, locale),
+            marked(assessment_texts::percent(result.deviation, locale), result.unbalanced),
+            marked(assessment_texts::percent(result.change, locale), result.changeHigh),
         };
         for (int i = 0; i < cells.size(); ++i)
             module.printCell(cells[i], i, state.curY);
