@@ -1,5 +1,6 @@
 #include "cli/cli_session.h"
 
+#include "cli/exit_codes.h"
 #include "common/language.h"
 #include "context/app_context.h"
 #include "context/port_search.h"
@@ -43,6 +44,14 @@ int CliSession::fail(int code, const QString& message)
     endProgress();
     errors << "zadud-cli: " << message << Qt::endl;
     return code;
+}
+
+int CliSession::failNoAnswer(const QString& message)
+{
+    if (!app.transceiver.failureWasTold())
+        return fail(exit_code::NoAnswer, message);
+    endProgress();
+    return exit_code::NoAnswer;
 }
 
 void CliSession::progress(const QString& line)

@@ -24,6 +24,9 @@ public:
 
     // Prints "zadud-cli: <message>" on standard error and returns code.
     int fail(int code, const QString& message);
+    // A command the link broke off: exit 3 with one message, the link's own where it has told
+    // one already (an instrument answering only garbage), otherwise `message`.
+    int failNoAnswer(const QString& message);
     // A progress line on standard error, overwritten by the next one; nothing when quiet.
     void progress(const QString& line);
     void endProgress();

@@ -49,7 +49,7 @@ QString clampSensitivityLine(int raw)
 
 int noAnswer(CliSession& cli)
 {
-    return cli.fail(exit_code::NoAnswer, noAnswerText());
+    return cli.failNoAnswer(noAnswerText());
 }
 
 int linkTest(CliSession& cli, const CommandArguments&)

@@ -75,8 +75,7 @@ int measure(CliSession& cli, const CommandArguments& arguments)
                         QStringLiteral("the instrument is in continuous mode; switch it off "
                                        "with: zadud-cli set-option continuous off"));
     if (outcome != RemoteSession::Outcome::Done || !taken)
-        return cli.fail(exit_code::NoAnswer,
-                        QStringLiteral("no measurement could be read from the instrument"));
+        return cli.failNoAnswer(QStringLiteral("no measurement could be read from the instrument"));
 
     MeasurementRecord record;
     if (remote.lists.isOpen()) {

@@ -50,7 +50,7 @@ int readMemory(CliSession& cli, const CommandArguments& arguments)
                      &RemoteSession::requestStop);
     // The option word says how the instrument's dates and times are written.
     if (remote.session.readOptionWord() != RemoteSession::Outcome::Done)
-        return cli.fail(exit_code::NoAnswer, noAnswerText());
+        return cli.failNoAnswer(noAnswerText());
     if (interrupt.isInterrupted())
         return cli.fail(exit_code::Interrupted, QStringLiteral("stopped before the readout"));
 

@@ -14,6 +14,17 @@ Transceiver::Transceiver(SerialPort& port, ProgramState& state, Prompter& prompt
     connect(&port_, &SerialPort::readyRead, this, &Transceiver::onReadyRead);
 }
 
+Transceiver::OperationScope::OperationScope(Transceiver& link) : link_(link)
+{
+    if (link_.operationDepth_++ == 0)
+        link_.boxShownInOperation_ = false;
+}
+
+Transceiver::OperationScope::~OperationScope()
+{
+    --link_.operationDepth_;
+}
+
 void Transceiver::openSerialPort()
 {
     if (port_.open(state_.comPort))
@@ -89,8 +100,11 @@ bool Transceiver::sendTelegram(QByteArrayView code, qint32 value, qint32 demoVal
 
     if (!acknowledged && everyAttemptAnswered) {
         // Every attempt brought a complete answer, yet none ended in a known line.
-        const QString box = LinkTexts::noCommunicationBox(state_.language);
-        prompter_.tell(box, box);
+        if (operationDepth_ == 0 || !boxShownInOperation_) {
+            const QString box = LinkTexts::noCommunicationBox(state_.language);
+            prompter_.tell(box, box);
+            boxShownInOperation_ = operationDepth_ > 0;
+        }
         linkMessage_ = texts.communicationError;
         failureTold_ = true;
     }

@@ -47,6 +47,20 @@ public:
     QString linkMessage() const { return linkMessage_; }
     // The last failed exchange ended with the no-communication box: the user has been told.
     bool failureWasTold() const { return failureTold_; }
+
+    // One operation of several exchanges (a preset, a run, an erase with its closing "T7"): while
+    // a scope lives, the no-communication box is shown at most once, so the user hears of a
+    // broken link once per operation. Outside any scope every such exchange shows it.
+    class OperationScope {
+    public:
+        explicit OperationScope(Transceiver& link);
+        ~OperationScope();
+        OperationScope(const OperationScope&) = delete;
+        OperationScope& operator=(const OperationScope&) = delete;
+
+    private:
+        Transceiver& link_;
+    };
     bool isExchanging() const { return exchanging_; }
 
     // Hands the port to code that talks to it directly (the firmware transfer): meanwhile this
@@ -84,6 +98,8 @@ private:
     QString linkMessage_;
     bool exchanging_ = false;
     bool failureTold_ = false;
+    int operationDepth_ = 0;
+    bool boxShownInOperation_ = false;
     bool receiving_ = false;
     bool portLent_ = false;
 };

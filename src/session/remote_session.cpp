@@ -14,7 +14,8 @@ using session_messages::Failure;
 // Marks the session busy for one operation; the window locks its controls meanwhile.
 class RemoteSession::BusyScope {
 public:
-    explicit BusyScope(RemoteSession& session) : session_(session)
+    explicit BusyScope(RemoteSession& session)
+        : session_(session), operation_(session.context_.transceiver)
     {
         session_.busy_ = true;
         session_.failure_.reset();
@@ -33,6 +34,7 @@ public:
 
 private:
     RemoteSession& session_;
+    Transceiver::OperationScope operation_; // one link box per operation
 };
 
 RemoteSession::RemoteSession(AppContext& context, ProfileLists& lists, QObject* parent)

@@ -219,6 +219,8 @@ private slots:
         QVERIFY(injected);
         QVERIFY(cli.out.isEmpty());
         QCOMPARE(contentOf(base + ".mvs"), before);
+        // Said once: the link's own message or the command's, never both.
+        QVERIFY2(cli.errors.trimmed().count('\n') == 0, qPrintable(cli.errors));
     }
 
     // A silent instrument ends every command after one exchange's attempts.

@@ -103,6 +103,31 @@ private slots:
         QCOMPARE(line.link().linkMessage(), QStringLiteral("Fehler Kommunikation !"));
     }
 
+    // Within one operation the box comes once, however many of its exchanges end so; outside
+    // one, each exchange shows it.
+    void oneBoxPerOperation()
+    {
+        SimulatedInstrument line;
+        QVERIFY(line.start());
+        line.link().setTiming(Quick);
+        line.simulator.faults().corruptCharacterAt = 3;
+        {
+            Transceiver::OperationScope operation(line.link());
+            QVERIFY(!line.link().sendTelegram("T8", 0, 0));
+            QVERIFY(!line.link().sendTelegram("T7", 0, 0));
+            QVERIFY(line.link().failureWasTold());
+        }
+        QCOMPARE(line.prompter.asked.size(), 1);
+        {
+            Transceiver::OperationScope operation(line.link());
+            QVERIFY(!line.link().sendTelegram("T7", 0, 0));
+        }
+        QCOMPARE(line.prompter.asked.size(), 2);
+        QVERIFY(!line.link().sendTelegram("T7", 0, 0));
+        QVERIFY(!line.link().sendTelegram("T7", 0, 0));
+        QCOMPARE(line.prompter.asked.size(), 4);
+    }
+
     // Languages without texts: a silent instrument still ends without a box, and the box for
     // answers without a known line end speaks English rather than standing there blank.
     void languagesWithoutTextsNeverShowABlankBox_data()

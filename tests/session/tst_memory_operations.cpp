@@ -310,6 +310,20 @@ private slots:
         QVERIFY2(message->text.contains(told), qPrintable(message->text));
     }
 
+    // Answers without a known line end: the link's box comes once, although the closing "T7"
+    // after the refused "T8" ends the same way.
+    void garbledEraseShowsTheLinkBoxOnce()
+    {
+        MemoryFixture fixture;
+        QVERIFY(fixture.open());
+        fixture.quickLink();
+        fixture.simulator.faults().corruptCharacterAt = 3;
+        QCOMPARE(fixture.session->eraseInstrumentMemory(), RemoteSession::Outcome::Failed);
+        QCOMPARE(fixture.sent.count(request("T7", 0)), Transceiver::Attempts);
+        QCOMPARE(fixture.prompter.asked.size(), 1);
+        QVERIFY(fixture.session->failureMessage()); // and what became of the memory
+    }
+
     void demoReadsAndErasesTheSimulatedRecords()
     {
         MemoryFixture fixture;
