@@ -37,7 +37,12 @@ struct AssessmentSettings {
     double referenceTemperature = 20;      // °C
     bool checkCorrected = false;           // limits against the temperature-corrected value
     QMap<QString, bool> compensation;      // row key (see rowKey) -> compensation on
-    QStringList unreadLines;               // damaged lines, written back as comments
+    std::optional<double> minimumCurrent;  // A; rows measured below it cannot be assessed
+    QStringList unreadLines;               // damaged lines, kept verbatim on every rewrite
+    // Points whose own limit line is damaged, and whether the default line is: their limit is
+    // not known, so their rows get no verdict from the default (or from no limit at all).
+    QStringList damagedLimits;
+    bool damagedDefault = false;
 
     // The limit for a measuring point: its own, else the default.
     std::optional<ResistanceLimit> limitFor(const QString& point) const;

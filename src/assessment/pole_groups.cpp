@@ -29,4 +29,24 @@ QString groupOf(const QString& point, const AssessmentSettings& settings)
     return settings.autoGroups ? defaultGroup(name) : QString();
 }
 
+Grouping group(const QStringList& points, const AssessmentSettings& settings)
+{
+    Grouping grouping;
+    QMap<QString, QStringList> byGroup;
+    for (const QString& point : points) {
+        const QString name = groupOf(point, settings);
+        if (!name.isEmpty() && !byGroup[name].contains(point.trimmed()))
+            byGroup[name].append(point.trimmed());
+    }
+    for (auto it = byGroup.cbegin(); it != byGroup.cend(); ++it) {
+        if (it.value().size() > 1)
+            grouping.groups.append({it.key().startsWith(QLatin1Char('=')) ? it.key().mid(1)
+                                                                           : it.key(),
+                                    it.value()});
+        else
+            grouping.ungrouped.append(it.value());
+    }
+    return grouping;
+}
+
 } // namespace pole_groups

@@ -15,4 +15,13 @@ QString defaultGroup(const QString& point);
 // the rule is on) its default group; empty when it belongs to none.
 QString groupOf(const QString& point, const AssessmentSettings& settings);
 
+// How a profile's measuring points fall into groups: the groups the user named, then (when the
+// rule is on) the groups the phase marks form. A point with a phase mark but no partner is
+// ungrouped; a point without a mark is in neither list.
+struct Grouping {
+    QList<PoleGroup> groups;
+    QStringList ungrouped;
+};
+Grouping group(const QStringList& points, const AssessmentSettings& settings);
+
 } // namespace pole_groups
