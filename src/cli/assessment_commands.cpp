@@ -1,6 +1,8 @@
 // Commands on a profile's assessment: its limits, pole groups and thresholds (kept in the side
 // file next to the profile), the verdict of every row, and the comparison with the previous test.
+#include "assessment/assessment_editor.h"
 #include "assessment/assessment_settings.h"
+#include "assessment/measuring_points.h"
 #include "assessment/assessment_texts.h"
 #include "assessment/previous_test.h"
 #include "assessment/row_assessment.h"
@@ -9,6 +11,7 @@
 #include "cli/command_line.h"
 #include "cli/commands.h"
 #include "cli/exit_codes.h"
+#include "common/language.h"
 #include "profile/profile_files.h"
 
 #include <QFile>
@@ -25,6 +28,7 @@ const QString Change = QStringLiteral("--change");
 const QString Reference = QStringLiteral("--reference");
 const QString Corrected = QStringLiteral("--corrected");
 const QString AutoGroups = QStringLiteral("--auto-groups");
+const QString MinCurrent = QStringLiteral("--min-current");
 const QString Check = QStringLiteral("--check");
 
 QString stripExtension(QString path)
@@ -34,7 +38,45 @@ QString stripExtension(QString path)
     return path;
 }
 
-// How many words after BASE each way of calling takes.
+// The changes the options ask for, through the editor that owns the rules; the first refusal.
+AssessmentEditor::Problem change(const CommandArguments& arguments, AssessmentEditor& editor)
+{
+    using Setting = assessment_rules::Setting;
+    const QStringList& words = arguments.positional();
+    AssessmentEditor::Problem problem;
+    const auto take = [&problem](AssessmentEditor::Problem next) {
+        if (!problem)
+            problem = next;
+    };
+    if (arguments.has(Set))
+        take(editor.setLimit(words[1], words[2], words[3]));
+    if (arguments.has(Default))
+        take(editor.setDefault(words[1], words[2]));
+    if (arguments.has(Remove)) {
+        if (arguments.value(Remove).trimmed() == QLatin1String("default"))
+            editor.removeDefault();
+        else
+            editor.removeLimit(arguments.value(Remove));
+    }
+    if (arguments.has(Group))
+        take(editor.setGroup(words[1], words[2]));
+    if (arguments.has(Ungroup))
+        editor.removeGroup(arguments.value(Ungroup));
+    for (const auto& [option, setting] : {std::pair{Balance, Setting::Balance},
+                                          std::pair{Change, Setting::Change},
+                                          std::pair{Reference, Setting::Reference},
+                                          std::pair{MinCurrent, Setting::MinimumCurrent}})
+        if (arguments.has(option))
+            take(editor.setNumber(setting, arguments.value(option)));
+    if (arguments.has(Corrected))
+        editor.setCheckCorrected(arguments.value(Corrected) == QLatin1String("on"));
+    if (arguments.has(AutoGroups))
+        editor.setAutoGroups(arguments.value(AutoGroups) == QLatin1String("on"));
+    return problem;
+}
+
+// How many words after BASE each way of calling takes, and whether the values keep the rules
+// (checked on empty settings, so a refusal comes before any file is looked at).
 QString checkLimits(const CommandArguments& arguments)
 {
     const int words = int(arguments.positional().size()) - 1;
@@ -48,23 +90,12 @@ QString checkLimits(const CommandArguments& arguments)
                : arguments.has(Default) ? QStringLiteral("--default takes VALUE UNIT")
                : arguments.has(Group)   ? QStringLiteral("--group takes NAME \"POINT; POINT; ...\"")
                                         : QStringLiteral("limits takes one profile");
-    if (arguments.has(Set) || arguments.has(Default)) {
-        const QStringList& words = arguments.positional();
-        if (!side_file::parseLimit(words[words.size() - 2], words.last()))
-            return QStringLiteral("a limit is a positive number and mOhm or uOhm");
-    }
     for (const QString& option : {Corrected, AutoGroups})
         if (arguments.has(option) && arguments.value(option) != QLatin1String("on") &&
             arguments.value(option) != QLatin1String("off"))
             return option + QStringLiteral(" takes on or off");
-    for (const QString& option : {Balance, Change, Reference}) {
-        bool ok = true;
-        if (arguments.has(option))
-            arguments.value(option).toDouble(&ok);
-        if (!ok)
-            return option + QStringLiteral(" takes a number");
-    }
-    return {};
+    AssessmentEditor scratch{AssessmentSettings{}};
+    return change(arguments, scratch).text(language::English);
 }
 
 // The profile must be there (so a typing error leaves no stray side file).
@@ -79,46 +110,24 @@ bool profileExists(CliSession& cli, const QString& basePath)
 bool changesSettings(const CommandArguments& arguments)
 {
     for (const QString& option : {Set, Default, Remove, Group, Ungroup, Balance, Change,
-                                  Reference, Corrected, AutoGroups})
+                                  Reference, MinCurrent, Corrected, AutoGroups})
         if (arguments.has(option))
             return true;
     return false;
 }
 
-void change(const CommandArguments& arguments, AssessmentSettings& settings)
+// A limit set for a point no row has is kept (limits are often set before measuring), but said,
+// so a typing error shows.
+void noteMissingRow(CliSession& cli, const QString& basePath, const QString& point)
 {
-    const QStringList& words = arguments.positional();
-    if (arguments.has(Set))
-        settings.limits.insert(words[1].trimmed(), *side_file::parseLimit(words[2], words[3]));
-    if (arguments.has(Default))
-        settings.defaultLimit = side_file::parseLimit(words[1], words[2]);
-    if (arguments.has(Remove)) {
-        if (arguments.value(Remove) == QLatin1String("default"))
-            settings.defaultLimit.reset();
-        settings.limits.remove(arguments.value(Remove).trimmed());
-    }
-    if (arguments.has(Group)) {
-        QStringList points;
-        for (const QString& point : words[2].split(QLatin1Char(';'), Qt::SkipEmptyParts))
-            if (!point.trimmed().isEmpty())
-                points.append(point.trimmed());
-        settings.groups.removeIf([&](const PoleGroup& group) { return group.name == words[1]; });
-        if (!points.isEmpty())
-            settings.groups.append({words[1].trimmed(), points});
-    }
-    if (arguments.has(Ungroup))
-        settings.groups.removeIf(
-            [&](const PoleGroup& group) { return group.name == arguments.value(Ungroup); });
-    if (arguments.has(Balance))
-        settings.balanceThreshold = arguments.value(Balance).toDouble();
-    if (arguments.has(Change))
-        settings.changeThreshold = arguments.value(Change).toDouble();
-    if (arguments.has(Reference))
-        settings.referenceTemperature = arguments.value(Reference).toDouble();
-    if (arguments.has(Corrected))
-        settings.checkCorrected = arguments.value(Corrected) == QLatin1String("on");
-    if (arguments.has(AutoGroups))
-        settings.autoGroups = arguments.value(AutoGroups) == QLatin1String("on");
+    const profile_files::LoadResult loaded =
+        profile_files::loadProfileFiles(basePath, profile_files::OpenThreshold);
+    if (loaded.status != profile_files::LoadStatus::Loaded)
+        return;
+    const QStringList points = assessment::measuringPoints(loaded.content.rows);
+    if (!assessment::pointsWithoutRow({point}, points).isEmpty())
+        cli.errors << "zadud-cli: no row of " << basePath << " has the point " << point.trimmed()
+                   << " yet" << Qt::endl;
 }
 
 int limits(CliSession& cli, const CommandArguments& arguments)
@@ -130,11 +139,16 @@ int limits(CliSession& cli, const CommandArguments& arguments)
     if (!settings)
         return exit_code::FileError;
     if (changesSettings(arguments)) {
-        change(arguments, *settings);
+        AssessmentEditor editor(*settings);
+        if (const AssessmentEditor::Problem refused = change(arguments, editor))
+            return cli.fail(exit_code::Usage, refused.text(language::English));
+        *settings = editor.settings();
         if (const auto failed = side_file::save(basePath, *settings))
             return cli.fail(exit_code::FileError,
                             QStringLiteral("cannot write %1: %2")
                                 .arg(side_file::pathFor(basePath), *failed));
+        if (arguments.has(Set))
+            noteMissingRow(cli, basePath, arguments.positional()[1]);
     }
     assessment_output::printSettings(cli, *settings);
     if (!arguments.has(Check))
@@ -187,11 +201,15 @@ QList<Command> assessmentCommands()
         {"limits",
          "limits BASE [--set POINT VALUE UNIT | --default VALUE UNIT | --group NAME \"P1; P2\"] "
          "[--remove POINT|default] [--ungroup NAME] [--balance %] [--change %] [--reference C] "
-         "[--corrected on|off] [--auto-groups on|off] [--check]",
+         "[--min-current A|off] [--corrected on|off] [--auto-groups on|off] [--check]",
          "Shows or sets the profile's resistance limits (mOhm or uOhm), pole groups, thresholds "
-         "and reference temperature, kept in BASE.limits. --check also prints every row's "
+         "(0 to 1000 %), reference temperature (-50 to 150 C) and minimum test current (up to "
+         "600 A, off by default), kept in BASE.limits. Point names have at most 10 characters "
+         "and are matched without regard to case; a value the side file would refuse exits 2. "
+         "A limit for a point without a row is kept and noted on standard error, as are the "
+         "side file's damaged lines (kept as written). --check also prints every row's "
          "verdict, pole deviation and corrected value, and exits 6 when a row fails its limit.",
-         1, 4, {Remove, Ungroup, Balance, Change, Reference, Corrected, AutoGroups},
+         1, 4, {Remove, Ungroup, Balance, Change, Reference, MinCurrent, Corrected, AutoGroups},
          {Set, Default, Group, Check}, false, limits, checkLimits},
         {"compare", "compare BASE [OLDBASE]",
          "Prints each measuring point's change in percent against the previous test of the same "

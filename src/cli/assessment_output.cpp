@@ -1,5 +1,6 @@
 #include "cli/assessment_output.h"
 
+#include "assessment/assessment_rules.h"
 #include "assessment/assessment_texts.h"
 #include "cli/cli_session.h"
 #include "cli/exit_codes.h"
@@ -16,9 +17,8 @@ std::optional<AssessmentSettings> loadSettings(CliSession& cli, const QString& b
                                            .arg(side_file::pathFor(basePath), loaded.error));
         return std::nullopt;
     }
-    for (const QString& problem : loaded.parsed.problems)
-        cli.errors << "zadud-cli: " << side_file::pathFor(basePath) << " " << problem
-                   << " (skipped)" << Qt::endl;
+    for (const QString& line : side_file::problemLines(basePath, loaded.parsed.problems))
+        cli.errors << "zadud-cli: " << line << Qt::endl;
     return loaded.parsed.settings;
 }
 
@@ -36,6 +36,7 @@ std::optional<QList<MeasurementRecord>> loadRows(CliSession& cli, const QString&
 
 void printSettings(CliSession& cli, const AssessmentSettings& settings)
 {
+    using assessment_rules::Setting;
     const auto onOff = [](bool on) { return on ? QStringLiteral("on") : QStringLiteral("off"); };
     cli.out << "default="
             << (settings.defaultLimit ? side_file::limitText(*settings.defaultLimit) : QString())
@@ -46,10 +47,13 @@ void printSettings(CliSession& cli, const AssessmentSettings& settings)
         cli.out << "group " << group.name << "=" << group.points.join(QStringLiteral("; "))
                 << Qt::endl;
     cli.out << "auto_groups=" << onOff(settings.autoGroups) << Qt::endl
-            << "balance_threshold=" << settings.balanceThreshold << Qt::endl
-            << "change_threshold=" << settings.changeThreshold << Qt::endl
-            << "reference_temperature=" << settings.referenceTemperature << Qt::endl
-            << "check_corrected=" << onOff(settings.checkCorrected) << Qt::endl;
+            << "balance_threshold=" << side_file::settingText(settings, Setting::Balance) << Qt::endl
+            << "change_threshold=" << side_file::settingText(settings, Setting::Change) << Qt::endl
+            << "reference_temperature=" << side_file::settingText(settings, Setting::Reference)
+            << Qt::endl
+            << "check_corrected=" << onOff(settings.checkCorrected) << Qt::endl
+            << "minimum_current=" << side_file::settingText(settings, Setting::MinimumCurrent)
+            << Qt::endl;
 }
 
 void printRows(CliSession& cli, const QList<MeasurementRecord>& rows,

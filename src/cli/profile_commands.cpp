@@ -1,4 +1,5 @@
 // Commands that work on test object profiles.
+#include "assessment/taken_over_settings.h"
 #include "cli/cli_session.h"
 #include "cli/commands.h"
 #include "cli/exit_codes.h"
@@ -86,6 +87,12 @@ int newProfile(CliSession& session, const CommandArguments& arguments)
             exit_code::FileError,
             QStringLiteral("cannot write %1: %2").arg(written.failedFile, written.reason));
     session.out << QDir::toNativeSeparators(basePath) << Qt::endl;
+    const taken_over_settings::Result taken = taken_over_settings::takeOver(basePath);
+    if (!taken.from.isEmpty())
+        session.errors << "zadud-cli: limits, groups and thresholds taken over from "
+                       << QDir::toNativeSeparators(taken.from) << Qt::endl;
+    if (taken.error)
+        session.errors << "zadud-cli: limits not taken over: " << *taken.error << Qt::endl;
     return exit_code::Ok;
 }
 
@@ -98,7 +105,9 @@ QList<Command> profileCommands()
          "new-profile --folder DIR --id ID [--type T] [--operator O] [--date YYYY-MM-DD] "
          "[--overwrite]",
          "Creates a profile in DIR/ID like the new-profile dialogs and prints its base path. A "
-         "profile of that day is replaced only with --overwrite.",
+         "profile of that day is replaced only with --overwrite. When the object was tested "
+         "before, the new profile starts with that test's limits, groups and thresholds (said "
+         "on standard error).",
          0,
          0,
          {"--folder", "--id", "--type", "--operator", "--date"},

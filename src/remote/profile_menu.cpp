@@ -1,6 +1,8 @@
 #include "remote/profile_menu.h"
 
+#include "assessment/taken_over_settings.h"
 #include "context/app_context.h"
+#include "platform/prompter.h"
 #include "profile/journal_recovery.h"
 #include "profile/new_object_dialog.h"
 #include "profile/open_profile_dialog.h"
@@ -10,8 +12,11 @@
 #include "profile/profile_messages.h"
 #include "profile/profile_saving.h"
 #include "remote/profile_view.h"
+#include "remote/remote_texts.h"
 
 #include <QDir>
+
+#include <type_traits>
 
 ProfileMenu::ProfileMenu(AppContext& context, ProfileLists& lists, ProfileView& view,
                          QWidget* dialogParent)
@@ -80,9 +85,22 @@ template <typename Dialog> void ProfileMenu::replaceProfile(int longRowThreshold
     ProfileDialogContext dialogContext{context_.state.language, context_.state.mainOriginTwips,
                                        context_.settings, context_.prompter, context_.clock};
     Dialog dialog(dialogContext, location_, dialogParent_);
-    dialog.exec();
+    if (dialog.exec() == QDialog::Accepted && std::is_same_v<Dialog, NewObjectDialog>)
+        takeOverLimits();
     // Cancelled: the profile whose path is still set (the one open before) comes back.
     loadProfile(longRowThreshold);
+}
+
+void ProfileMenu::takeOverLimits()
+{
+    const taken_over_settings::Result taken = taken_over_settings::takeOver(location_.basePath);
+    const RemoteTexts texts = RemoteTexts::forLanguage(context_.state.language);
+    if (!taken.from.isEmpty())
+        context_.prompter.tell(texts.limitsTakenOver.arg(QDir::toNativeSeparators(taken.from)),
+                               texts.limitsTitle, Prompter::Icon::Information);
+    if (taken.error)
+        context_.prompter.tell(texts.limitsNotTakenOver.arg(*taken.error), texts.limitsTitle,
+                               Prompter::Icon::Exclamation);
 }
 
 void ProfileMenu::newProfile()

@@ -43,6 +43,8 @@ private:
     // The save question, then the dialog that chooses the next profile, which is loaded.
     template <typename Dialog> void replaceProfile(int longRowThreshold);
     void loadProfile(int longRowThreshold);
+    // A new profile of an object tested before starts with that test's limits; said in a box.
+    void takeOverLimits();
 
     AppContext& context_;
     ProfileLists& lists_;

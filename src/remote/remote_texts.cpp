@@ -55,6 +55,9 @@ RemoteTexts RemoteTexts::forLanguage(int language)
     t.menuInstrument = window("Gerät", "Instrument");
     t.menuReadout = window("Messwertspeicher &auslesen", "&Readout instrument memory");
     t.menuClear = window("Messwertspeicher &löschen", "&Clear instrument memory");
+    // Added to the window later, so without a built-in text: English for other languages.
+    t.menuLimits = pickText(language, QStringLiteral("&Grenzwerte ..."),
+                            QStringLiteral("&Limits ..."), QStringLiteral("&Limits ..."));
     const QString presetButton = window("Strom %1 einstellen", "Set current %1");
     const QString tipFirst =
         window("Unmittelbar nach dem drücken des 'Strom ",
@@ -79,5 +82,12 @@ RemoteTexts RemoteTexts::forLanguage(int language)
     t.corruptFileFirst = message("Die Datei mit der Erweiterung ", "The file with the extention ");
     t.corruptFileSecond = message(" ist beschädigt", " is corrupt");
     t.corruptFileTitle = message("Datei beschädigt!", "File corrupt!");
+    t.limitsTitle = message("Grenzwerte", "Limits");
+    t.limitsTakenOver = message(
+        "Grenzwerte, Polgruppen und Schwellen wurden von der vorigen Prüfung übernommen:\n%1",
+        "Limits, pole groups and thresholds were taken over from the previous test:\n%1");
+    t.limitsNotTakenOver = message(
+        "Die Grenzwerte der vorigen Prüfung konnten nicht übernommen werden:\n%1",
+        "The limits of the previous test could not be taken over:\n%1");
     return t;
 }

@@ -44,6 +44,7 @@ struct RemoteTexts {
     QString menuInstrument;
     QString menuReadout;
     QString menuClear;
+    QString menuLimits;
     // Messages
     QString commentWord;
     QString saveQuestion;
@@ -55,6 +56,9 @@ struct RemoteTexts {
     QString corruptFileFirst;
     QString corruptFileSecond;
     QString corruptFileTitle;
+    QString limitsTitle;     // the boxes about a profile's side file
+    QString limitsTakenOver; // %1: the previous test
+    QString limitsNotTakenOver;
 
     static RemoteTexts forLanguage(int language);
 };

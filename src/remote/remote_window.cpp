@@ -1,6 +1,7 @@
 #include "remote/remote_window.h"
 
 #include "assessment/assessed_list_model.h"
+#include "assessment/measuring_points.h"
 #include "common/language.h"
 #include "common/twips.h"
 #include "common/display_format.h"
@@ -172,8 +173,7 @@ void RemoteWindow::applyTexts()
     openAction_->setText(t.menuOpen);
     saveAction_->setText(t.menuSave);
     printAction_->setText(t.menuPrint);
-    limitsAction_->setText(pickText(context_.state.language, QStringLiteral("&Grenzwerte ..."),
-                                    QStringLiteral("&Limits ..."), QStringLiteral("&Limits ...")));
+    limitsAction_->setText(t.menuLimits);
     exitAction_->setText(t.menuExit);
     instrumentMenu_->setTitle(t.menuInstrument);
     readoutAction_->setText(t.menuReadout);
@@ -435,14 +435,12 @@ void RemoteWindow::assessmentProfileChanged()
     if (basePath == profileView_->assessedModel().basePath())
         return;
     session_.setProfileBasePath(basePath);
+    // Said once per opened profile; the damaged lines stay in the file as they are.
     const QStringList problems = profileView_->assessedModel().openProfile(basePath);
     if (!problems.isEmpty())
-        context_.prompter.tell(
-            side_file::pathFor(QDir::toNativeSeparators(basePath)) + QStringLiteral(":\n") +
-                problems.join(QLatin1Char('\n')),
-            pickText(context_.state.language, QStringLiteral("Grenzwerte"),
-                     QStringLiteral("Limits"), QStringLiteral("Limits")),
-            Prompter::Icon::Exclamation);
+        context_.prompter.tell(side_file::problemLines(basePath, problems).join(QLatin1Char('\n')),
+                               texts_.limitsTitle,
+                               Prompter::Icon::Exclamation);
 }
 
 void RemoteWindow::editAssessment()
@@ -452,14 +450,9 @@ void RemoteWindow::editAssessment()
         return;
     AssessedListModel& model = profileView_->assessedModel();
     model.reload(); // notes a run made meanwhile are kept
-    QStringList points;
-    for (const MeasurementRecord& row : lists_.measurementRecords())
-        if (const QString point = row[RecordField::MeasPnt].trimmed();
-            !point.isEmpty() && !points.contains(point))
-            points.append(point);
-    std::sort(points.begin(), points.end());
-    AssessmentDialog dialog(model.settings(), points, context_.state.language, context_.prompter,
-                            this);
+    AssessmentDialog dialog(model.settings(),
+                            assessment::measuringPoints(lists_.measurementRecords()),
+                            context_.state.language, context_.prompter, this);
     if (dialog.exec() != QDialog::Accepted)
         return;
     QStringList problems;
@@ -467,8 +460,7 @@ void RemoteWindow::editAssessment()
     if (const auto failed = side_file::save(basePath, settings)) {
         context_.prompter.tell(side_file::pathFor(QDir::toNativeSeparators(basePath)) +
                                    QStringLiteral(": ") + *failed,
-                               pickText(context_.state.language, QStringLiteral("Grenzwerte"),
-                                        QStringLiteral("Limits"), QStringLiteral("Limits")),
+                               texts_.limitsTitle,
                                Prompter::Icon::Critical);
         return;
     }

@@ -54,30 +54,45 @@ private slots:
         QCOMPARE(cli.run({"limits", base}), 0);
         QCOMPARE(cli.lines(), (QStringList{"default=", "auto_groups=on", "balance_threshold=50",
                                            "change_threshold=20", "reference_temperature=20",
-                                           "check_corrected=off"}));
+                                           "check_corrected=off", "minimum_current=off"}));
         QCOMPARE(cli.run({"limits", base, "--default", "0,2", "mOhm"}), 0);
         QCOMPARE(cli.run({"limits", base + ".mvs", "--set", "Q12 L1", "120", "uOhm"}), 0);
         QCOMPARE(cli.run({"limits", base, "--group", "Pole", "Q12 L1; Q12 L2", "--balance", "30",
                           "--change", "10", "--reference", "23.5", "--corrected", "on",
-                          "--auto-groups", "off"}),
+                          "--auto-groups", "off", "--min-current", "100"}),
                  0);
         QCOMPARE(cli.lines(),
                  (QStringList{"default=0.2 mOhm", "limit Q12 L1=120 uOhm",
                               "group Pole=Q12 L1; Q12 L2", "auto_groups=off",
                               "balance_threshold=30", "change_threshold=10",
-                              "reference_temperature=23.5", "check_corrected=on"}));
+                              "reference_temperature=23.5", "check_corrected=on",
+                              "minimum_current=100"}));
+        // The profile has no row yet: the limit is kept, and said.
+        QVERIFY2(cli.errors.isEmpty(), qPrintable(cli.errors));
+        QCOMPARE(cli.run({"limits", base, "--set", " q12 l1 ", "0,12345678901234", "mOhm",
+                          "--min-current", "off"}),
+                 0);
+        QCOMPARE(cli.lines().mid(1, 1), QStringList{"limit q12 l1=0.12345678901234 mOhm"});
+        QCOMPARE(cli.lines().last(), "minimum_current=off");
+        QVERIFY2(cli.errors.contains("has the point q12 l1 yet"), qPrintable(cli.errors));
         QCOMPARE(cli.run({"limits", base, "--remove", "default", "--ungroup", "Pole"}), 0);
-        QCOMPARE(cli.lines().mid(0, 2), (QStringList{"default=", "limit Q12 L1=120 uOhm"}));
+        QCOMPARE(cli.lines().mid(0, 2), (QStringList{"default=", "limit q12 l1=0.12345678901234 mOhm"}));
 
-        // A damaged line is reported, skipped, and kept in the file as a comment.
+        // A damaged line is reported on every use and kept in the file as written.
         QFile file(base + ".limits");
         QVERIFY(file.open(QIODevice::Append));
         file.write("limit Q12 L2 = lots\n");
         file.close();
-        QCOMPARE(cli.run({"limits", base, "--set", "Q12 L3", "90", "µΩ"}), 0);
-        QVERIFY2(cli.errors.contains("line 12: 'lots' is no limit"), qPrintable(cli.errors));
-        QVERIFY(cli.out.contains("limit Q12 L3=90 uOhm"));
-        QVERIFY(contentOf(base + ".limits").contains("# unreadable, kept: limit Q12 L2 = lots"));
+        for (int use = 0; use < 2; ++use) {
+            QCOMPARE(cli.run({"limits", base, "--set", "Q12 L3", "90", "µΩ"}), 0);
+            QVERIFY2(cli.errors.contains(QStringLiteral("zadud-cli: %1.limits: line %2: 'lots' is "
+                                                        "no limit")
+                                             .arg(base)
+                                             .arg(12 + use)),
+                     qPrintable(cli.errors));
+            QVERIFY(cli.out.contains("limit Q12 L3=90 uOhm"));
+            QVERIFY(contentOf(base + ".limits").contains("\nlimit Q12 L2 = lots\n"));
+        }
     }
 
     void badUsage_data()
@@ -90,6 +105,17 @@ private slots:
         QTest::newRow("two modes") << QStringList{"--set", "P", "1", "--default"} << 2;
         QTest::newRow("switch") << QStringList{"--corrected", "maybe"} << 2;
         QTest::newRow("threshold") << QStringList{"--balance", "half"} << 2;
+        QTest::newRow("balance -5") << QStringList{"--balance", "-5"} << 2;
+        QTest::newRow("balance nan") << QStringList{"--balance", "nan"} << 2;
+        QTest::newRow("change inf") << QStringList{"--change", "inf"} << 2;
+        QTest::newRow("change 1001") << QStringList{"--change", "1001"} << 2;
+        QTest::newRow("reference 9999") << QStringList{"--reference", "9999"} << 2;
+        QTest::newRow("long point") << QStringList{"--set", "Q12 L1 long", "1", "mOhm"} << 2;
+        QTest::newRow("nan limit") << QStringList{"--set", "P", "nan", "mOhm"} << 2;
+        QTest::newRow("current 0") << QStringList{"--min-current", "0"} << 2;
+        QTest::newRow("current 700") << QStringList{"--min-current", "700"} << 2;
+        QTest::newRow("empty group") << QStringList{"--group", "Pole", " ; "} << 2;
+        QTest::newRow("group long point") << QStringList{"--group", "Pole", "A; 12345678901"} << 2;
     }
     void badUsage()
     {
@@ -98,9 +124,40 @@ private slots:
         Cli cli;
         const QString base = cli.newProfile("p", "2026-03-14");
         QCOMPARE(cli.run(QStringList{"limits", base} + arguments), status);
+        QCOMPARE(cli.errors.count('\n'), 1); // one line
+        QVERIFY(cli.out.isEmpty());
         QVERIFY(!QFile::exists(base + ".limits"));
         QCOMPARE(cli.run({"limits", cli.dir.filePath("nothing"), "--default", "1", "mOhm"}), 4);
         QVERIFY(!QFile::exists(cli.dir.filePath("nothing.limits")));
+    }
+
+    // A new profile of an object tested before starts with that test's settings, and says so.
+    void newProfileTakesOverTheLimits()
+    {
+        Cli cli;
+        const QString previous = cli.newProfile("p", "2026-03-01");
+        QCOMPARE(cli.run({"limits", previous, "--set", "Q12 L1", "45.25", "uOhm", "--balance",
+                          "12.50", "--reference", "25", "--min-current", "100"}),
+                 0);
+        QCOMPARE(cli.run({"limits", previous, "--group", "Pole", "Q12 L1; Q12 L2"}), 0);
+        const QByteArray previousFile = contentOf(previous + ".limits");
+        const QString current = cli.newProfile("p", "2026-03-14");
+        QVERIFY(!current.isEmpty());
+        QCOMPARE(cli.lines(), QStringList{current});
+        QCOMPARE(cli.errors, "zadud-cli: limits, groups and thresholds taken over from " +
+                                 previous + "\n");
+        QVERIFY(contentOf(current + ".limits").startsWith("# Taken over from " + previous.toUtf8()));
+        QCOMPARE(cli.run({"limits", current}), 0);
+        QCOMPARE(cli.lines(),
+                 (QStringList{"default=", "limit Q12 L1=45.25 uOhm", "group Pole=Q12 L1; Q12 L2",
+                              "auto_groups=on", "balance_threshold=12.50", "change_threshold=20",
+                              "reference_temperature=25", "check_corrected=off",
+                              "minimum_current=100"}));
+        QCOMPARE(contentOf(previous + ".limits"), previousFile);
+        // The first test of an object starts without.
+        QVERIFY(!cli.newProfile("other", "2026-03-14").isEmpty());
+        QVERIFY(cli.errors.isEmpty());
+        QVERIFY(!QFile::exists(cli.lines().value(0) + ".limits"));
     }
 
     void measureVerdict_data()
@@ -162,7 +219,7 @@ private slots:
         QCOMPARE(cli.measure(base, "Q12 L3", 45), 0);
         QCOMPARE(cli.measure(base, "Mp:7", 30), 0);
         QCOMPARE(cli.run({"limits", base, "--check"}), 6);
-        QCOMPARE(cli.lines().mid(6),
+        QCOMPARE(cli.lines().mid(7),
                  (QStringList{"Mp:7;30.0;uOhm;Pass;60 uOhm;;30.0 uOhm",
                               "Q12 L3;45.0;uOhm;Pass;60 uOhm;+12.5 %;45.0 uOhm",
                               "Q12 L2;61.0;uOhm;Fail;60 uOhm;+52.5 % unbalanced;61.0 uOhm",

@@ -13,6 +13,7 @@
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QScrollBar>
+#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTreeView>
 
@@ -207,8 +208,9 @@ private slots:
         whenModal("Dlg_Assessment", [](QWidget& dialog) {
             child<QLineEdit>(dialog, "Txt_DefaultLimit")->setText("0,08");
             child<QComboBox>(dialog, "Cmb_DefaultUnit")->setCurrentText("mOhm");
-            child<QDoubleSpinBox>(dialog, "Txt_Balance")->setValue(70);
-            child<QDoubleSpinBox>(dialog, "Txt_Reference")->setValue(25);
+            child<QLineEdit>(dialog, "Txt_Balance")->setText("70");
+            child<QLineEdit>(dialog, "Txt_Reference")->setText("25,0");
+            child<QLineEdit>(dialog, "Txt_MinimumCurrent")->setText("100");
             if (const QByteArray shots = qgetenv("ZADUD_SHOTS"); !shots.isEmpty())
                 dialog.grab().save(QString::fromLocal8Bit(shots) + "/limits_dialog_de.png");
             ::click(dialog, "But_Save");
@@ -221,6 +223,8 @@ private slots:
         const side_file::LoadResult saved = side_file::load(f.base());
         QCOMPARE(saved.parsed.settings.defaultLimit, (ResistanceLimit{0.08, "mOhm"}));
         QCOMPARE(saved.parsed.settings.balanceThreshold, 70.0);
+        QCOMPARE(saved.parsed.settings.minimumCurrent, std::optional<double>(100));
+        QVERIFY(contentOf(f.base() + ".limits").contains("\nreference-temperature = 25.0\n"));
         QCOMPARE(saved.parsed.settings.compensation.size(), 19); // the notes are kept
         QCOMPARE(contentOf(f.base() + ".mvs"), mvs);
 
@@ -236,6 +240,104 @@ private slots:
         QVERIFY(f.prompter.asked[0].text.contains("viel"));
         QCOMPARE(side_file::load(f.base()).parsed.settings.defaultLimit,
                  (ResistanceLimit{0.08, "mOhm"}));
+    }
+
+    // The dialog refuses what the side file would refuse, with the editor's reasons.
+    void dialogKeepsTheRules_data()
+    {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("balance -5") << "Txt_Balance" << "-5" << "out of range";
+        QTest::newRow("change nan") << "Txt_Change" << "nan" << "no number";
+        QTest::newRow("reference 9999") << "Txt_Reference" << "9999" << "out of range";
+        QTest::newRow("current 0") << "Txt_MinimumCurrent" << "0" << "out of range";
+        QTest::newRow("default inf") << "Txt_DefaultLimit" << "inf" << "no limit";
+    }
+    void dialogKeepsTheRules()
+    {
+        QFETCH(QString, field);
+        QFETCH(QString, text);
+        QFETCH(QString, reason);
+        WindowWithAssessment f;
+        QVERIFY(f.openWindow(2));
+        f.openProfile();
+        const QByteArray before = contentOf(f.base() + ".limits");
+        whenModal("Dlg_Assessment", [&](QWidget& dialog) {
+            child<QLineEdit>(dialog, field.toLatin1())->setText(text);
+            ::click(dialog, "But_Save");
+            QVERIFY(dialog.isVisible());
+            ::click(dialog, "But_Cancel");
+        });
+        f.window->findChild<QAction*>("mnu_Limits")->trigger();
+        QCOMPARE(f.prompter.asked.size(), 1);
+        QVERIFY2(f.prompter.asked[0].text.contains(reason), qPrintable(f.prompter.asked[0].text));
+        QCOMPARE(contentOf(f.base() + ".limits"), before);
+    }
+
+    // Limits for points without a row, damaged limit lines and points with a phase mark but no
+    // partner are listed as such; what the user leaves alone is written back as it was.
+    void dialogListsWhatHasNoRow()
+    {
+        WindowWithAssessment f;
+        QVERIFY(f.openWindow(2));
+        QVERIFY(profile_files::writeProfileData(
+                    f.base(), {QStringLiteral("Prüfung")},
+                    breakerRows(1, 1) << fileRow(QStringLiteral("Feeder A"), 50.0, 59))
+                    .ok);
+        QFile file(f.base() + ".limits");
+        QVERIFY(file.open(QIODevice::Append));
+        file.write("limit Q1 L1 = zero\nlimit q9 l1 = 12.3456789012345678 mOhm\n");
+        file.close();
+        f.openProfile();
+        QCOMPARE(f.prompter.asked.size(), 1); // the damaged line, once
+        QVERIFY(f.prompter.asked[0].text.contains("'zero' is no limit"));
+        QMap<QString, QString> notes;
+        whenModal("Dlg_Assessment", [&notes](QWidget& dialog) {
+            auto* table = child<QTableWidget>(dialog, "Lsv_Limits");
+            for (int row = 0; row < table->rowCount(); ++row)
+                notes.insert(table->item(row, 0)->text(), table->item(row, 3)->text());
+            ::click(dialog, "But_Save");
+        });
+        f.window->findChild<QAction*>("mnu_Limits")->trigger();
+        QCOMPARE(notes.value("q9 l1"), "no row");
+        QCOMPARE(notes.value("Q1 L1"), "line in the file damaged");
+        QCOMPARE(notes.value("Feeder A"), "ungrouped");
+        QCOMPARE(notes.value("Q1 L2"), QString());
+        QCOMPARE(notes.value("Erde"), QString());
+        const QByteArray saved = contentOf(f.base() + ".limits");
+        QVERIFY(saved.contains("\nlimit Q1 L1 = zero\n"));
+        QVERIFY(saved.contains("\nlimit q9 l1 = 12.3456789012345678 mOhm\n"));
+        QCOMPARE(f.prompter.asked.size(), 1); // not said again within the same profile
+    }
+
+    // New: a new test of an object tested before starts with that test's limits.
+    void newProfileTakesOverTheLimits()
+    {
+        WindowWithAssessment f;
+        QVERIFY(f.openWindow(2));
+        f.clock.set(QDateTime(QDate(2009, 7, 10), QTime(9, 0)));
+        PreviousLocation::storeOpened(
+            f.context->settings, f.location.path(),
+            drive_roots::driveOf(f.location.path(), drive_roots::available()), {});
+        whenModal("Frm_NewObject", [](QWidget& dialog) {
+            child<QLineEdit>(dialog, "Txt_ObjectID")->setText("Q12");
+            whenModal("Frm_SelectFolder", [](QWidget& folder) { ::click(folder, "But_Laden"); });
+            ::click(dialog, "But_Create");
+        });
+        f.window->findChild<QAction*>("mnu_newbraker")->trigger();
+        const QString created = f.location.filePath("Q12/Q12 2009 7 10");
+        QVERIFY(QFile::exists(created + ".mvs"));
+        // The object's folder is there already (asked first); then the note.
+        QCOMPARE(f.prompter.asked.size(), 2);
+        QVERIFY2(f.prompter.asked[1].text.contains("taken over from the previous test") &&
+                     f.prompter.asked[1].text.contains(QDir::toNativeSeparators(f.base())),
+                 qPrintable(f.prompter.asked[1].text));
+        const AssessmentSettings taken = side_file::load(created).parsed.settings;
+        QCOMPARE(taken.defaultLimit, (ResistanceLimit{70, "uOhm"}));
+        QCOMPARE(taken.limitFor("erde"), (ResistanceLimit{0.2, "mOhm"}));
+        QVERIFY(taken.compensation.isEmpty());
+        QCOMPARE(f.model().settings().defaultLimit, (ResistanceLimit{70, "uOhm"}));
     }
 
     void damagedSideFileIsReported()

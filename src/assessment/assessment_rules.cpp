@@ -1,0 +1,144 @@
+#include "assessment/assessment_rules.h"
+
+#include "assessment/row_reading.h"
+#include "common/language.h"
+
+#include <QLocale>
+
+namespace assessment_rules {
+
+Range rangeOf(Setting setting)
+{
+    switch (setting) {
+    case Setting::Balance:
+    case Setting::Change: return {0, 1000};
+    case Setting::Reference: return {-50, 150};
+    case Setting::MinimumCurrent: return {0, 600, false}; // the instrument's largest current
+    }
+    return {};
+}
+
+QString keyOf(Setting setting)
+{
+    switch (setting) {
+    case Setting::Balance: return QStringLiteral("balance-threshold");
+    case Setting::Change: return QStringLiteral("change-threshold");
+    case Setting::Reference: return QStringLiteral("reference-temperature");
+    case Setting::MinimumCurrent: return QStringLiteral("minimum-current");
+    }
+    return {};
+}
+
+QString unitOf(Setting setting)
+{
+    switch (setting) {
+    case Setting::Balance:
+    case Setting::Change: return QStringLiteral("%");
+    case Setting::Reference: return QStringLiteral("°C");
+    case Setting::MinimumCurrent: return QStringLiteral("A");
+    }
+    return {};
+}
+
+QString rangeText(Setting setting)
+{
+    const Range range = rangeOf(setting);
+    const QString unit = unitOf(setting);
+    if (!range.minimumIncluded)
+        return QStringLiteral("above %1 %3, at most %2 %3")
+            .arg(shortestText(range.minimum), shortestText(range.maximum), unit);
+    return QStringLiteral("%1 to %2 %3")
+        .arg(shortestText(range.minimum), shortestText(range.maximum), unit);
+}
+
+QString Problem::text(int language) const
+{
+    const auto say = [language](const char* german, const char* english) {
+        return pickMessage(language, QString::fromUtf8(german), QString::fromUtf8(english));
+    };
+    switch (kind) {
+    case None: return {};
+    case NoNumber:
+        return say("„%1“ ist keine Zahl für %2.", "'%1' is no number for %2")
+            .arg(subject, keyOf(setting));
+    case OutOfRange:
+        return say("%1 liegt außerhalb des Bereichs für %2 (%3).",
+                   "%1 is out of range for %2 (%3)")
+            .arg(subject, keyOf(setting), rangeText(setting));
+    case NoLimit:
+        return say("„%1“ ist kein Grenzwert (eine positive Zahl und mOhm oder uOhm).",
+                   "'%1' is no limit (a positive number and mOhm or uOhm)")
+            .arg(subject);
+    case NoName: return say("Ein Messpunkt braucht einen Namen.", "a measuring point needs a name");
+    case NameTooLong:
+        return say("Der Messpunkt „%1“ ist länger als %2 Zeichen.",
+                   "the point name '%1' is longer than %2 characters")
+            .arg(subject)
+            .arg(MaxPointLength);
+    case NoPoints:
+        return say("Die Gruppe „%1“ braucht einen Namen und Messpunkte.",
+                   "group '%1' needs a name and measuring points")
+            .arg(subject);
+    case GroupExists:
+        return say("Die Gruppe „%1“ gibt es schon.", "there is a group '%1' already").arg(subject);
+    }
+    return {};
+}
+
+Number number(Setting setting, const QString& text)
+{
+    Number result;
+    const auto parsed = row_reading::number(text);
+    if (!parsed) {
+        result.problem = {Problem::NoNumber, text.trimmed(), setting};
+        return result;
+    }
+    const Range range = rangeOf(setting);
+    const bool low = range.minimumIncluded ? *parsed < range.minimum : *parsed <= range.minimum;
+    if (low || *parsed > range.maximum) {
+        result.problem = {Problem::OutOfRange, text.trimmed(), setting};
+        return result;
+    }
+    result.value = parsed;
+    return result;
+}
+
+bool samePoint(const QString& a, const QString& b)
+{
+    return a.trimmed().compare(b.trimmed(), Qt::CaseInsensitive) == 0;
+}
+
+Problem pointProblem(const QString& point)
+{
+    const QString name = point.trimmed();
+    if (name.isEmpty())
+        return {Problem::NoName, name};
+    if (name.size() > MaxPointLength)
+        return {Problem::NameTooLong, name};
+    return {};
+}
+
+QStringList splitPoints(const QString& text)
+{
+    QStringList points;
+    for (const QString& point : text.split(QLatin1Char(';')))
+        if (!point.trimmed().isEmpty())
+            points.append(point.trimmed());
+    return points;
+}
+
+QString shortestText(double value)
+{
+    return QString::number(value, 'g', QLocale::FloatingPointShortest);
+}
+
+QString spelling(const QString& written, double value)
+{
+    QString text = written.trimmed();
+    text.replace(QLatin1Char(','), QLatin1Char('.'));
+    if (text == shortestText(value) || row_reading::number(text) != value)
+        return {};
+    return text;
+}
+
+} // namespace assessment_rules
