@@ -20,7 +20,8 @@ void AssessmentEditor::dropDamaged(const QString& key, const QString& point)
     if (key == QLatin1String("default"))
         settings_.damagedDefault = false;
     else
-        settings_.damagedLimits.removeIf([&](const QString& name) { return samePoint(name, point); });
+        settings_.damagedLimits.removeIf(
+            [&](const QString& name) { return samePoint(name, point); });
 }
 
 AssessmentEditor::Problem AssessmentEditor::setLimit(const QString& point, const QString& value,

@@ -62,8 +62,7 @@ QString Problem::text(int language) const
         return say("„%1“ ist keine Zahl für %2.", "'%1' is no number for %2")
             .arg(subject, keyOf(setting));
     case OutOfRange:
-        return say("%1 liegt außerhalb des Bereichs für %2 (%3).",
-                   "%1 is out of range for %2 (%3)")
+        return say("%1 liegt außerhalb des Bereichs für %2 (%3).", "%1 is out of range for %2 (%3)")
             .arg(subject, keyOf(setting), rangeText(setting));
     case NoLimit:
         return say("„%1“ ist kein Grenzwert (eine positive Zahl und mOhm oder uOhm).",

@@ -21,7 +21,7 @@ struct Range {
     bool minimumIncluded = true; // the minimum current must be above 0 A
 };
 Range rangeOf(Setting setting);
-QString keyOf(Setting setting); // "balance-threshold", …, "minimum-current"
+QString keyOf(Setting setting);  // "balance-threshold", …, "minimum-current"
 QString unitOf(Setting setting); // "%", "°C", "A"
 
 // Why a change was refused; text() says it in the user's language (English for the side file

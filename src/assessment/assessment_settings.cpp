@@ -133,7 +133,8 @@ QString takeNumber(Setting setting, const QString& value, AssessmentSettings& se
     else
         settings.minimumCurrent = number.value;
     settings.numberTexts.remove(key);
-    if (const QString spelled = assessment_rules::spelling(value, *number.value); !spelled.isEmpty())
+    const QString spelled = assessment_rules::spelling(value, *number.value);
+    if (!spelled.isEmpty())
         settings.numberTexts.insert(key, spelled);
     return {};
 }

@@ -47,8 +47,10 @@ void printSettings(CliSession& cli, const AssessmentSettings& settings)
         cli.out << "group " << group.name << "=" << group.points.join(QStringLiteral("; "))
                 << Qt::endl;
     cli.out << "auto_groups=" << onOff(settings.autoGroups) << Qt::endl
-            << "balance_threshold=" << side_file::settingText(settings, Setting::Balance) << Qt::endl
-            << "change_threshold=" << side_file::settingText(settings, Setting::Change) << Qt::endl
+            << "balance_threshold=" << side_file::settingText(settings, Setting::Balance)
+            << Qt::endl
+            << "change_threshold=" << side_file::settingText(settings, Setting::Change)
+            << Qt::endl
             << "reference_temperature=" << side_file::settingText(settings, Setting::Reference)
             << Qt::endl
             << "check_corrected=" << onOff(settings.checkCorrected) << Qt::endl

@@ -159,8 +159,8 @@ void AssessmentDialog::addLimitRow(const QString& point, bool nameEditable, cons
         name->setFlags(name->flags() & ~Qt::ItemIsEditable);
     limits_->setItem(row, PointColumn, name);
     const auto own = original_.ownLimit(point);
-    auto* value = new QTableWidgetItem(own && !nameEditable ? side_file::limitNumber(*own)
-                                                            : QString());
+    auto* value =
+        new QTableWidgetItem(own && !nameEditable ? side_file::limitNumber(*own) : QString());
     auto* unit = new QComboBox;
     unit->addItems(Units);
     if (own && !nameEditable)
@@ -210,7 +210,8 @@ void AssessmentDialog::applyLimits(AssessmentEditor& editor, QStringList& proble
         const QString point = cellText(limits_, row, PointColumn);
         const QTableWidgetItem* value = limits_->item(row, ValueColumn);
         const QString text = value ? value->text().trimmed() : QString();
-        const QString unit = qobject_cast<QComboBox*>(limits_->cellWidget(row, UnitColumn))->currentText();
+        const QString unit =
+            qobject_cast<QComboBox*>(limits_->cellWidget(row, UnitColumn))->currentText();
         const bool known = value && value->data(ShownRole).isValid();
         if (known && text == value->data(ShownRole).toString() &&
             (text.isEmpty() || unit == value->data(ShownUnitRole).toString()))

@@ -26,8 +26,8 @@ AssessmentDialogTexts AssessmentDialogTexts::forLanguage(int language)
     t.autoGroups = text("Pole nach Phasenkennung gruppieren (L1/L2/L3, A/B/C)",
                         "Group poles by phase mark (L1/L2/L3, A/B/C)");
     t.balance = text("Pol-Abweichung ab (%):", "Pole deviation above (%):");
-    t.change = text("Änderung zur vorigen Prüfung ab (%):",
-                    "Change against the previous test above (%):");
+    t.change =
+        text("Änderung zur vorigen Prüfung ab (%):", "Change against the previous test above (%):");
     t.reference = text("Bezugstemperatur (°C):", "Reference temperature (°C):");
     t.minimumCurrent = text("Mindest-Prüfstrom (A):", "Minimum test current (A):");
     t.minimumCurrentTip = text("Leer: aus. Zeilen mit kleinerem Strom werden nicht bewertet.",

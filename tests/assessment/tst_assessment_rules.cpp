@@ -55,15 +55,16 @@ private slots:
         QTest::addColumn<QString>("operation");
         QTest::addColumn<QStringList>("words");
         QTest::addColumn<int>("refusal");
-        QTest::newRow("limit") << "limit" << QStringList{" Q1 L1 ", "0,5", "mOhm"} << int(Kind::None);
+        QTest::newRow("limit") << "limit" << QStringList{" Q1 L1 ", "0,5", "mOhm"}
+                               << int(Kind::None);
         QTest::newRow("limit µΩ") << "limit" << QStringList{"Q1", "90", "µΩ"} << int(Kind::None);
-        QTest::newRow("10 characters") << "limit" << QStringList{"1234567890", "1", "mOhm"}
-                                       << int(Kind::None);
-        QTest::newRow("11 characters") << "limit" << QStringList{"12345678901", "1", "mOhm"}
-                                       << int(Kind::NameTooLong);
+        QTest::newRow("10 characters")
+            << "limit" << QStringList{"1234567890", "1", "mOhm"} << int(Kind::None);
+        QTest::newRow("11 characters")
+            << "limit" << QStringList{"12345678901", "1", "mOhm"} << int(Kind::NameTooLong);
         QTest::newRow("no name") << "limit" << QStringList{"  ", "1", "mOhm"} << int(Kind::NoName);
-        QTest::newRow("negative limit") << "limit" << QStringList{"Q1", "-5", "mOhm"}
-                                        << int(Kind::NoLimit);
+        QTest::newRow("negative limit")
+            << "limit" << QStringList{"Q1", "-5", "mOhm"} << int(Kind::NoLimit);
         QTest::newRow("zero limit") << "default" << QStringList{"0", "mOhm"} << int(Kind::NoLimit);
         QTest::newRow("nan limit") << "default" << QStringList{"nan", "mOhm"} << int(Kind::NoLimit);
         QTest::newRow("inf limit") << "default" << QStringList{"inf", "uOhm"} << int(Kind::NoLimit);
@@ -71,28 +72,30 @@ private slots:
         QTest::newRow("balance 0") << "balance" << QStringList{"0"} << int(Kind::None);
         QTest::newRow("balance 1000") << "balance" << QStringList{"1000"} << int(Kind::None);
         QTest::newRow("balance -5") << "balance" << QStringList{"-5"} << int(Kind::OutOfRange);
-        QTest::newRow("change 1000.1") << "change" << QStringList{"1000.1"} << int(Kind::OutOfRange);
+        QTest::newRow("change 1000.1")
+            << "change" << QStringList{"1000.1"} << int(Kind::OutOfRange);
         QTest::newRow("balance nan") << "balance" << QStringList{"nan"} << int(Kind::NoNumber);
         QTest::newRow("change inf") << "change" << QStringList{"inf"} << int(Kind::NoNumber);
         QTest::newRow("change 1e999") << "change" << QStringList{"1e999"} << int(Kind::NoNumber);
         QTest::newRow("reference -50") << "reference" << QStringList{"-50"} << int(Kind::None);
         QTest::newRow("reference 150") << "reference" << QStringList{"150"} << int(Kind::None);
-        QTest::newRow("reference 9999") << "reference" << QStringList{"9999"}
-                                        << int(Kind::OutOfRange);
-        QTest::newRow("reference -50.5") << "reference" << QStringList{"-50,5"}
-                                         << int(Kind::OutOfRange);
+        QTest::newRow("reference 9999")
+            << "reference" << QStringList{"9999"} << int(Kind::OutOfRange);
+        QTest::newRow("reference -50.5")
+            << "reference" << QStringList{"-50,5"} << int(Kind::OutOfRange);
         QTest::newRow("current 100") << "current" << QStringList{"100"} << int(Kind::None);
         QTest::newRow("current off") << "current" << QStringList{"off"} << int(Kind::None);
         QTest::newRow("current 0") << "current" << QStringList{"0"} << int(Kind::OutOfRange);
         QTest::newRow("current 601") << "current" << QStringList{"601"} << int(Kind::OutOfRange);
         QTest::newRow("current lots") << "current" << QStringList{"lots"} << int(Kind::NoNumber);
-        QTest::newRow("group") << "group" << QStringList{" Pole ", "Q1 L1; Q1 L2"} << int(Kind::None);
-        QTest::newRow("group without points") << "group" << QStringList{"Pole", " ; "}
-                                              << int(Kind::NoPoints);
-        QTest::newRow("group without name") << "group" << QStringList{"", "A; B"}
-                                            << int(Kind::NoPoints);
-        QTest::newRow("group long point") << "group" << QStringList{"Pole", "A; 12345678901"}
-                                          << int(Kind::NameTooLong);
+        QTest::newRow("group") << "group" << QStringList{" Pole ", "Q1 L1; Q1 L2"}
+                               << int(Kind::None);
+        QTest::newRow("group without points")
+            << "group" << QStringList{"Pole", " ; "} << int(Kind::NoPoints);
+        QTest::newRow("group without name")
+            << "group" << QStringList{"", "A; B"} << int(Kind::NoPoints);
+        QTest::newRow("group long point")
+            << "group" << QStringList{"Pole", "A; 12345678901"} << int(Kind::NameTooLong);
     }
     void editorKeepsTheRules()
     {
@@ -132,12 +135,14 @@ private slots:
                                     << "out of range";
         QTest::newRow("change nan") << "change-threshold = nan" << int(Setting::Change) << "nan"
                                     << "no number";
-        QTest::newRow("reference 9999") << "reference-temperature = 9999"
-                                        << int(Setting::Reference) << "9999" << "out of range";
+        QTest::newRow("reference 9999")
+            << "reference-temperature = 9999" << int(Setting::Reference) << "9999"
+            << "out of range";
         QTest::newRow("current 0") << "minimum-current = 0" << int(Setting::MinimumCurrent) << "0"
                                    << "out of range";
-        QTest::newRow("current inf") << "minimum-current = inf" << int(Setting::MinimumCurrent)
-                                     << "inf" << "no number";
+        QTest::newRow("current inf")
+            << "minimum-current = inf" << int(Setting::MinimumCurrent) << "inf"
+            << "no number";
     }
     void readerSaysWhatTheEditorSays()
     {
@@ -235,7 +240,8 @@ private slots:
         QCOMPARE(editor.settings().unreadLines.size(), 2);
 
         // A damaged default makes every point without its own limit unknown.
-        const side_file::Parsed noDefault = side_file::parse("limit A = 1 mOhm\ndefault = x mOhm\n");
+        const side_file::Parsed noDefault =
+            side_file::parse("limit A = 1 mOhm\ndefault = x mOhm\n");
         QVERIFY(noDefault.settings.damagedDefault);
         QCOMPARE(noDefault.settings.limitFor("a"), (ResistanceLimit{1, "mOhm"}));
         QVERIFY(noDefault.settings.limitUnknown("B"));
@@ -258,13 +264,16 @@ private slots:
         QTest::addColumn<QString>("written");
         QTest::newRow("long limit") << "limit P = 12.3456789012345678 mOhm"
                                     << "limit P = 12.3456789012345678 mOhm";
-        QTest::newRow("trailing zero") << "default = 0,50 mOhm" << "default = 0.50 mOhm";
-        QTest::newRow("plain") << "default = 120 uOhm" << "default = 120 uOhm";
+        QTest::newRow("trailing zero") << "default = 0,50 mOhm"
+                                       << "default = 0.50 mOhm";
+        QTest::newRow("plain") << "default = 120 uOhm"
+                               << "default = 120 uOhm";
         QTest::newRow("threshold") << "balance-threshold = 33.3333333333333333"
                                    << "balance-threshold = 33.3333333333333333";
-        QTest::newRow("reference") << "reference-temperature = -5.000" 
+        QTest::newRow("reference") << "reference-temperature = -5.000"
                                    << "reference-temperature = -5.000";
-        QTest::newRow("current") << "minimum-current = 100.0" << "minimum-current = 100.0";
+        QTest::newRow("current") << "minimum-current = 100.0"
+                                 << "minimum-current = 100.0";
     }
     void numbersAreWrittenAsGiven()
     {
@@ -272,7 +281,8 @@ private slots:
         QFETCH(QString, written);
         const side_file::Parsed parsed = side_file::parse(line.toUtf8());
         QCOMPARE(parsed.problems, QStringList());
-        QVERIFY(QString::fromUtf8(side_file::encode(parsed.settings)).split('\n').contains(written));
+        QVERIFY(
+            QString::fromUtf8(side_file::encode(parsed.settings)).split('\n').contains(written));
     }
 
     void editorKeepsTheUsersSpelling()
@@ -285,7 +295,8 @@ private slots:
         QVERIFY(written.contains("\nlimit P = 12.3456789012345678 mOhm\n"));
         QVERIFY(written.contains("\nchange-threshold = 12.50\n"));
         QVERIFY(written.contains("\nminimum-current = 100.0\n"));
-        QCOMPARE(side_file::limitText(*editor.settings().ownLimit("p")), "12.3456789012345678 mOhm");
+        QCOMPARE(side_file::limitText(*editor.settings().ownLimit("p")),
+                 "12.3456789012345678 mOhm");
     }
 
     void aChangedValueDropsItsOldSpelling()

@@ -76,7 +76,8 @@ private slots:
         QCOMPARE(cli.lines().last(), "minimum_current=off");
         QVERIFY2(cli.errors.contains("has the point q12 l1 yet"), qPrintable(cli.errors));
         QCOMPARE(cli.run({"limits", base, "--remove", "default", "--ungroup", "Pole"}), 0);
-        QCOMPARE(cli.lines().mid(0, 2), (QStringList{"default=", "limit q12 l1=0.12345678901234 mOhm"}));
+        QCOMPARE(cli.lines().mid(0, 2),
+                 (QStringList{"default=", "limit q12 l1=0.12345678901234 mOhm"}));
 
         // A damaged line is reported on every use and kept in the file as written.
         QFile file(base + ".limits");
@@ -146,7 +147,8 @@ private slots:
         QCOMPARE(cli.lines(), QStringList{current});
         QCOMPARE(cli.errors, "zadud-cli: limits, groups and thresholds taken over from " +
                                  previous + "\n");
-        QVERIFY(contentOf(current + ".limits").startsWith("# Taken over from " + previous.toUtf8()));
+        QVERIFY(contentOf(current + ".limits")
+                    .startsWith("# Taken over from " + previous.toUtf8() + "\n"));
         QCOMPARE(cli.run({"limits", current}), 0);
         QCOMPARE(cli.lines(),
                  (QStringList{"default=", "limit Q12 L1=45.25 uOhm", "group Pole=Q12 L1; Q12 L2",
