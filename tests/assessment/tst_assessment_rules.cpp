@@ -248,6 +248,33 @@ private slots:
         QCOMPARE(noDefault.settings.limitFor("B"), std::nullopt);
     }
 
+    // Hostile lines: each is reported, kept as written, and changes nothing else.
+    void hostileLinesAreKept_data()
+    {
+        QTest::addColumn<QByteArray>("line");
+        QTest::newRow("abc") << QByteArray("limit P = abc mOhm");
+        QTest::newRow("nan") << QByteArray("default = nan mOhm");
+        QTest::newRow("huge") << QByteArray("limit P = 1e999 uOhm");
+        QTest::newRow("huge threshold") << QByteArray("change-threshold = 1e308");
+        QTest::newRow("5000 characters") << "limit P = " + QByteArray(5000, '9') + "x mOhm";
+        QTest::newRow("control bytes") << QByteArray("limit P\x01 = 5\x02 mOhm");
+        QTest::newRow("name only") << QByteArray("limit = 5 mOhm");
+        QTest::newRow("empty group") << QByteArray("group G = ;;");
+    }
+    void hostileLinesAreKept()
+    {
+        QFETCH(QByteArray, line);
+        const side_file::Parsed parsed = side_file::parse("minimum-current = 50\n" + line + "\n");
+        QCOMPARE(parsed.problems.size(), 1);
+        QVERIFY(parsed.problems[0].startsWith("line 2: "));
+        QCOMPARE(parsed.settings.unreadLines, QStringList{QString::fromUtf8(line)});
+        QCOMPARE(parsed.settings.minimumCurrent, std::optional<double>(50));
+        QVERIFY(parsed.settings.limits.isEmpty());
+        QVERIFY(!parsed.settings.defaultLimit);
+        QCOMPARE(parsed.settings.changeThreshold, 20.0);
+        QVERIFY(side_file::encode(parsed.settings).endsWith("\n" + line + "\n"));
+    }
+
     void latin1FileIsReadAndWrittenAsUtf8()
     {
         const side_file::Parsed latin1 = side_file::parse("limit Pol \xC4 = 5 mOhm\r\n");
