@@ -55,6 +55,9 @@ struct RemoteTexts {
     QString corruptFileFirst;
     QString corruptFileSecond;
     QString corruptFileTitle;
+    QString presetAdjusted;      // %1 typed, %2 A set, %3..%4 A the instrument's range
+    QString presetAdjustedStart; // appended when the button would have started a run
+    QString presetAdjustedTitle;
 
     static RemoteTexts forLanguage(int language);
 };
