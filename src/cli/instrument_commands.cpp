@@ -110,25 +110,19 @@ int setCurrent(CliSession& cli, const CommandArguments& arguments)
         return noAnswer(cli);
     const QString entry = arguments.positional().first();
     const int maximum = remote.session.maximumCurrent();
-    const std::optional<int> current = settings_rules::presetFromEntry(entry, maximum);
-    if (!current)
-        return cli.fail(exit_code::Usage, checkCurrent(arguments));
-    const double asked = std::floor(numericValue(entry));
-    if (asked > maximum)
-        cli.errors << QStringLiteral("%1 is above the %2 A limit; set %3")
-                          .arg(asked)
-                          .arg(maximum)
-                          .arg(*current)
-                   << Qt::endl;
-    else if (asked < settings_rules::MinimumCurrent)
-        cli.errors << QStringLiteral("%1 is below the %2 A minimum; set %3")
-                          .arg(asked)
-                          .arg(settings_rules::MinimumCurrent)
-                          .arg(*current)
-                   << Qt::endl;
-    if (remote.session.selectPreset(*current, false) != RemoteSession::Outcome::Done)
+    // A script gets what it asked for or nothing: an entry the instrument cannot take is refused,
+    // never replaced by the nearest current.
+    const settings_rules::PresetEntry checked = settings_rules::checkPresetEntry(entry, maximum, 0);
+    if (checked.adjusted)
+        return cli.fail(exit_code::Usage,
+                        QStringLiteral("%1 A cannot be set: the instrument takes whole amperes "
+                                       "from %2 to %3 A")
+                            .arg(entry)
+                            .arg(settings_rules::MinimumCurrent)
+                            .arg(maximum));
+    if (remote.session.selectPreset(checked.amperes, false) != RemoteSession::Outcome::Done)
         return noAnswer(cli);
-    cli.out << "set_current=" << *current << Qt::endl;
+    cli.out << "set_current=" << checked.amperes << Qt::endl;
     return exit_code::Ok;
 }
 

@@ -9,6 +9,8 @@
 
 #include <QStringList>
 
+#include <algorithm>
+
 namespace port_search {
 
 PortSearch run(Transceiver& link)
@@ -17,10 +19,15 @@ PortSearch run(Transceiver& link)
     for (int tries = 0; tries < SerialPort::LastNumber && !link.isPortOpen(); ++tries) {
         const int number = link.state().comPort;
         link.openSerialPort();
-        if (!link.isPortOpen() &&
-            link.port().lastOpenFailure() == SerialPort::OpenFailure::PermissionDenied &&
-            !search.denied.contains(number))
+        if (link.isPortOpen() || search.denied.contains(number))
+            continue;
+        const SerialPort::OpenFailure failure = link.port().lastOpenFailure();
+        if (failure == SerialPort::OpenFailure::PermissionDenied)
             search.denied.append(number);
+        else if (failure == SerialPort::OpenFailure::InUse && link.port().holder() &&
+                 std::none_of(search.inUse.cbegin(), search.inUse.cend(),
+                              [number](const auto& held) { return held.first == number; }))
+            search.inUse.append({number, *link.port().holder()});
     }
     search.opened = link.isPortOpen();
     return search;
@@ -58,16 +65,20 @@ QString noteFor(int language, const QString& ports, QString group)
 
 } // namespace
 
+static QString portName(const PortDirectory& directory, int number)
+{
+    const QString device = directory.devicePath(number);
+    const QString name = PortDirectory::keyFor(number);
+    return device == name ? name : QStringLiteral("%1 (%2)").arg(name, device);
+}
+
 QString permissionNote(int language, const PortDirectory& directory, const QList<int>& denied)
 {
     if (denied.isEmpty())
         return {};
     QStringList ports;
-    for (int number : denied) {
-        const QString device = directory.devicePath(number);
-        const QString name = PortDirectory::keyFor(number);
-        ports.append(device == name ? name : QStringLiteral("%1 (%2)").arg(name, device));
-    }
+    for (int number : denied)
+        ports.append(portName(directory, number));
     return noteFor(language, ports.join(QStringLiteral(", ")),
                    PortSurvey::owningGroup(directory.devicePath(denied.first())));
 }
@@ -82,6 +93,21 @@ QString withPermissionNote(const QString& message, int language, const PortDirec
 {
     const QString note = permissionNote(language, directory, denied);
     return note.isEmpty() ? message : message + QLatin1Char('\n') + note;
+}
+
+QString withPortNotes(const QString& message, int language, const PortDirectory& directory,
+                      const PortSearch& search)
+{
+    QString text = message;
+    for (const auto& [number, holder] : search.inUse)
+        text += QLatin1Char('\n') +
+                pickMessage(language,
+                            QStringLiteral("%1 wird von %2 (Prozess %3) benutzt.")
+                                .arg(portName(directory, number), holder.program)
+                                .arg(holder.process),
+                            QStringLiteral("%1 is in use by %2.")
+                                .arg(portName(directory, number), holder.describe()));
+    return withPermissionNote(text, language, directory, search.denied);
 }
 
 } // namespace port_search

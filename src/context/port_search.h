@@ -1,6 +1,9 @@
 #pragma once
 
+#include "platform/lock_holder.h"
+
 #include <QList>
+#include <QPair>
 #include <QString>
 
 class PortDirectory;
@@ -10,6 +13,7 @@ class Transceiver;
 struct PortSearch {
     bool opened = false;
     QList<int> denied; // numbers whose device exists but refused for lack of permission
+    QList<QPair<int, LockHolder>> inUse; // numbers whose device another program holds
 };
 
 namespace port_search {
@@ -28,5 +32,10 @@ QString devicePermissionNote(int language, const QString& device);
 // `message` with the permission note on a line of its own below it, when there is one.
 QString withPermissionNote(const QString& message, int language, const PortDirectory& directory,
                            const QList<int>& denied);
+
+// `message` with a line for each port another program holds ("COM1 (/dev/ttyS0) is in use by
+// zadud, process 9886.") and the permission note, each on a line of its own below it.
+QString withPortNotes(const QString& message, int language, const PortDirectory& directory,
+                      const PortSearch& search);
 
 } // namespace port_search

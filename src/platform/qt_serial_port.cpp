@@ -49,9 +49,18 @@ bool QtSerialPort::openDevice(const QString& path)
     port_.setStopBits(QSerialPort::OneStop);
     port_.setFlowControl(QSerialPort::NoFlowControl);
     port_.setReadBufferSize(ReadBufferCap);
+    holder_.reset();
     if (!port_.open(QIODevice::ReadWrite)) {
         lastError_ = port_.errorString();
         openFailure_ = failureOf(port_.error(), path);
+        // QSerialPort calls a port that another program holds a permission error ("while
+        // locking the device"): name the holder instead.
+        if (port_.error() == QSerialPort::PermissionError)
+            holder_ = portLockHolder(path);
+        if (holder_) {
+            openFailure_ = OpenFailure::InUse;
+            lastError_ = QStringLiteral("in use by %1").arg(holder_->describe());
+        }
         port_.clearError();
         return false;
     }

@@ -22,6 +22,7 @@ public:
     void close() override;
     bool isOpen() const override { return port_.isOpen(); }
     OpenFailure lastOpenFailure() const override { return openFailure_; }
+    std::optional<LockHolder> holder() const override { return holder_; }
     bool reopenIfLost() override;
 
     qint64 write(const QByteArray& data) override;
@@ -44,6 +45,7 @@ private:
     QString device_;
     QString lastError_;
     OpenFailure openFailure_ = OpenFailure::None;
+    std::optional<LockHolder> holder_;
     bool lost_ = false;
     bool closePending_ = false;
 };

@@ -93,16 +93,24 @@ void LocationChooser::openDrive(const QString& drive)
         emit folderChanged(folders_->path());
 }
 
+bool LocationChooser::goTo(const QString& folder)
+{
+    const QString holder = drive_roots::driveOf(folder, drive_roots::available());
+    if (holder.isEmpty() || !folders_->open(folder, drive_roots::rootPath(holder)))
+        return false;
+    showDriveOf(folders_->path());
+    emit folderChanged(folders_->path());
+    return true;
+}
+
 bool LocationChooser::startAt(const QString& drive, const QString& folder)
 {
-    const QStringList drives = drive_roots::available();
-    const QString holder = drive_roots::driveOf(folder, drives);
-    const bool usable = drives.contains(drive, Qt::CaseInsensitive) && !holder.isEmpty() &&
-                        folders_->open(folder, drive_roots::rootPath(holder));
-    const QString shownFolder = usable ? folders_->path() : QDir::rootPath();
-    if (!usable)
-        folders_->open(shownFolder, shownFolder);
-    showDriveOf(shownFolder);
-    emit folderChanged(folders_->path());
+    const bool usable = !folder.isEmpty() &&
+                        drive_roots::available().contains(drive, Qt::CaseInsensitive) &&
+                        goTo(folder);
+    // Without a stored place the user's own folder is where profiles usually go, never the
+    // file system's root, where nobody may write.
+    if (!usable && !goTo(QDir::homePath()))
+        goTo(QDir::rootPath());
     return usable;
 }

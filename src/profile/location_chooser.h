@@ -33,9 +33,11 @@ class LocationChooser : public QWidget {
 public:
     explicit LocationChooser(QWidget* parent = nullptr);
 
-    // Shows `folder` when `drive` is one of the system's and `folder` exists; otherwise the
-    // system's first root. Returns whether the stored place could be shown.
+    // Shows `folder` when `drive` is one of the system's and `folder` exists; otherwise it Returns whether the stored place could be shown.
+    // shows the user's home folder.
     bool startAt(const QString& drive, const QString& folder);
+    // Shows `folder` (on whichever drive holds it) when it exists; false and no change otherwise.
+    bool goTo(const QString& folder);
     QString drive() const;
     QString folder() const { return folders_->path(); }
     FolderList* folders() const { return folders_; }

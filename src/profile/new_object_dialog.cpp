@@ -102,6 +102,12 @@ void NewObjectDialog::create()
         return;
     }
     const QString id = objectId_->text();
+    // A name no folder can have is said before the user picks a location for it.
+    if (!object_id::isValid(id)) {
+        location_.dialogStatus = dialog_status::BadFileName;
+        mayCreateIn(location_.dialogStatus);
+        return;
+    }
     SelectFolderDialog(context(), location_, id, this).exec();
     if (!mayCreateIn(location_.dialogStatus))
         return;

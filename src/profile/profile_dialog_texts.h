@@ -27,6 +27,7 @@ struct SelectFolderTexts {
     QString locationLabel;
     QString select;
     QString cancel;
+    Prompter::Message missingFolder; // %1: the folder typed
 
     static SelectFolderTexts forLanguage(int language);
 };

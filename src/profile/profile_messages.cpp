@@ -25,7 +25,7 @@ Prompter::Message saveChangedQuestion(int language)
                         QStringLiteral("Data has been changed, save?")),
             pickMessage(language, QStringLiteral("Geänderte Daten speichern?"),
                         QStringLiteral("Save changed data?")),
-            Prompter::Buttons::YesNo, Prompter::Icon::None,
+            Prompter::Buttons::YesNoCancel, Prompter::Icon::None,
             // Enter keeps the measurements.
             Prompter::Answer::Yes};
 }
@@ -52,6 +52,31 @@ Prompter::Message writeFailed(const profile_files::WriteResult& result, int lang
             pickMessage(language, QStringLiteral("Fehler beim Speichern!"),
                         QStringLiteral("Error saving!")),
             Prompter::Buttons::Ok, Prompter::Icon::Critical};
+}
+
+Prompter::Message profileInUse(const QString& basePath, const std::optional<LockHolder>& holder,
+                               int language)
+{
+    const QString profile = QDir::toNativeSeparators(basePath);
+    const QString german =
+        holder ? QStringLiteral("Das Profil „%1“ wird gerade von %2 (Prozess %3) geändert und kann "
+                                "hier nicht geöffnet werden.")
+                     .arg(profile, holder->program)
+                     .arg(holder->process)
+               : QStringLiteral("Das Profil „%1“ wird gerade von einem anderen Programm geändert "
+                                "und kann hier nicht geöffnet werden.")
+                     .arg(profile);
+    const QString english =
+        holder ? QStringLiteral("The profile \"%1\" is being changed by %2 and cannot be opened "
+                                "here.")
+                     .arg(profile, holder->describe())
+               : QStringLiteral("The profile \"%1\" is being changed by another program and "
+                                "cannot be opened here.")
+                     .arg(profile);
+    return {pickMessage(language, german, english),
+            pickMessage(language, QStringLiteral("Profil in Benutzung"),
+                        QStringLiteral("Profile in use")),
+            Prompter::Buttons::Ok, Prompter::Icon::Exclamation};
 }
 
 } // namespace profile_messages

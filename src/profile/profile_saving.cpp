@@ -36,9 +36,11 @@ Outcome saveChangedProfile(const ProfileData& data, bool& dataChanged, Prompter&
         return Outcome::Unchanged;
     if (data.openBasePath.isEmpty())
         return Outcome::NoProfileOpen;
-    if (prompter.ask(profile_messages::saveChangedQuestion(language)) != Prompter::Answer::Yes)
-        return Outcome::Declined;
-    return write(data, dataChanged, prompter, language);
+    switch (prompter.ask(profile_messages::saveChangedQuestion(language))) {
+    case Prompter::Answer::Yes: return write(data, dataChanged, prompter, language);
+    case Prompter::Answer::No: return Outcome::Declined;
+    default: return Outcome::Cancelled;
+    }
 }
 
 } // namespace profile_saving

@@ -15,6 +15,7 @@ enum class Outcome {
     Unchanged,     // DataChanged was not set: nothing written
     NoProfileOpen, // nothing written, nothing asked, DataChanged left as it was
     Declined,      // the user answered No: nothing written, DataChanged stays set
+    Cancelled,     // the user cancelled: nothing written or dropped, the profile stays open
     Saved,         // both files written, DataChanged cleared
     Failed,        // a file could not be written: the user was told, the old files are intact
                    // and DataChanged stays set
@@ -34,7 +35,8 @@ struct ProfileData {
 Outcome saveIfChanged(const ProfileData& data, bool& dataChanged, Prompter& prompter, int language);
 
 // Before a profile is closed (window closing, new or open profile): asks whether to save
-// changed data, and writes on Yes.
+// changed data (Yes/No/Cancel: one slip of the hand must not drop a day's measurements), and
+// writes on Yes.
 Outcome saveChangedProfile(const ProfileData& data, bool& dataChanged, Prompter& prompter,
                            int language);
 

@@ -1,11 +1,13 @@
 #include "profile/select_folder_dialog.h"
 
+#include "platform/prompter.h"
 #include "profile/folder_creation.h"
 #include "profile/location_chooser.h"
 #include "profile/previous_location.h"
 
 #include <QDir>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -28,7 +30,6 @@ SelectFolderDialog::SelectFolderDialog(const ProfileDialogContext& context,
     auto* label = new QLabel(texts_.locationLabel, this);
     label->setObjectName(QStringLiteral("Label1"));
     folderName_->setObjectName(QStringLiteral("Txt_Directoryname"));
-    folderName_->setReadOnly(true);
     select_->setObjectName(QStringLiteral("But_Laden"));
     cancel_->setObjectName(QStringLiteral("But_Beenden"));
 
@@ -53,10 +54,45 @@ SelectFolderDialog::SelectFolderDialog(const ProfileDialogContext& context,
     showPreviousLocation(*chooser_, location_, StartAt::ProfileLocation);
 }
 
+bool SelectFolderDialog::pathWasTyped() const
+{
+    return folderName_->text() != QDir::toNativeSeparators(chooser_->folder());
+}
+
+bool SelectFolderDialog::goToTypedFolder()
+{
+    QString typed = QDir::fromNativeSeparators(folderName_->text().trimmed());
+    if (typed == u'~' || typed.startsWith(QLatin1String("~/")))
+        typed.replace(0, 1, QDir::homePath());
+    const QString folder = QDir(chooser_->folder()).absoluteFilePath(typed);
+    if (chooser_->goTo(folder))
+        return true;
+    Prompter::Message missing = texts_.missingFolder;
+    missing.text = missing.text.arg(folderName_->text());
+    context().prompter.ask(missing);
+    focusWithTextSelected(folderName_);
+    return false;
+}
+
+bool SelectFolderDialog::eventFilter(QObject* watched, QEvent* event)
+{
+    // Enter in the path field goes to the folder typed there; "Select location" then takes it.
+    if (watched == folderName_ && event->type() == QEvent::KeyPress && pathWasTyped()) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            goToTypedFolder();
+            return true;
+        }
+    }
+    return ProfileDialog::eventFilter(watched, event);
+}
+
 void SelectFolderDialog::selectLocation()
 {
     location_.dialogStatus = dialog_status::Ok;
     if (folderName_->text().isEmpty())
+        return;
+    if (pathWasTyped() && !goToTypedFolder())
         return;
     location_.folder = chooser_->folder();
     location_.drive = chooser_->drive();

@@ -11,7 +11,8 @@ class QPushButton;
 // Frm_SelectFolder: where a new profile goes. Starts at the stored location ("Previous
 // Filename": "Path", "Drive"; above the profile folder when the open dialog stored it); "Select
 // location" creates the profile's own folder, named by the object id, inside the chosen folder,
-// and stores the chosen folder when that worked. The outcome is left in the location:
+// and stores the chosen folder when that worked. A folder can also be typed into the path field:
+// Enter there shows it, and a folder that does not exist is said, never created. The outcome is left in the location:
 // dialogStatus (cancelled, or the folder creation's status) and folder (the new profile folder).
 class SelectFolderDialog : public ProfileDialog {
     Q_OBJECT
@@ -19,7 +20,13 @@ public:
     SelectFolderDialog(const ProfileDialogContext& context, ProfileLocation& location,
                        const QString& objectId, QWidget* parent = nullptr);
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
+    // Shows the folder typed into the path field; false (and says so) when there is none.
+    bool goToTypedFolder();
+    bool pathWasTyped() const;
     void selectLocation();
     void cancel();
 

@@ -37,6 +37,9 @@ MeasurementPanel::MeasurementPanel(bool demo, QWidget* parent) : QFrame(parent),
     valueField_->setFont(big);
     valueField_->setAlignment(Qt::AlignRight);
     valueField_->setText(QStringLiteral("----"));
+    unitLabel_ = named(new QLabel, "Lbl_Unit");
+    unitLabel_->setFont(big);
+    unitLabel_->setMinimumWidth(unitLabel_->fontMetrics().horizontalAdvance(QStringLiteral("mΩ ")));
     currentField_ = readOnlyField("Txt_Messstrom");
     currentField_->setAlignment(Qt::AlignRight);
     currentField_->setMaximumWidth(60);
@@ -51,7 +54,10 @@ MeasurementPanel::MeasurementPanel(bool demo, QWidget* parent) : QFrame(parent),
         printButton_->setEnabled(false);
 
     grid->addWidget(startButton_, 0, 0, 2, 1);
-    grid->addWidget(valueField_, 0, 1, 1, 3);
+    auto* valueRow = new QHBoxLayout;
+    valueRow->addWidget(valueField_, 1);
+    valueRow->addWidget(unitLabel_);
+    grid->addLayout(valueRow, 0, 1, 1, 3);
     grid->addWidget(new QLabel(QStringLiteral("I [A]")), 1, 1);
     grid->addWidget(currentField_, 1, 2);
     auto* clampRow = new QHBoxLayout;
@@ -138,16 +144,27 @@ void MeasurementPanel::endRun()
 void MeasurementPanel::showMeasurement(const TakenMeasurement& taken)
 {
     currentField_->setText(QString::number(taken.record.current));
-    valueField_->setText(taken.record.valueText);
+    showValue(taken.record);
     clampCurrentField_->setText(taken.clampCurrentText);
 }
 
 void MeasurementPanel::showStoredRecord(int slot, const DecodedRecord& record)
 {
     if (record.valid) {
-        valueField_->setText(record.valueText);
+        showValue(record);
         currentField_->setText(QString::number(record.current));
         return;
     }
     valueField_->setText(slot == 0 ? QStringLiteral("----") : QString::number(slot) + ":--");
+    unitLabel_->clear();
+}
+
+void MeasurementPanel::showValue(const DecodedRecord& record)
+{
+    valueField_->setText(record.valueText);
+    // An over-range reading ("----") has no unit to show.
+    const bool number = !record.valueText.trimmed().startsWith(QLatin1String("--"));
+    unitLabel_->setText(!number            ? QString()
+                        : record.milliohm ? QStringLiteral("mΩ")
+                                          : QStringLiteral("µΩ"));
 }

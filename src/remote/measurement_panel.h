@@ -35,10 +35,13 @@ signals:
     void printClicked();
 
 private:
+    void showValue(const DecodedRecord& record);
+
     const bool demo_;
     QPushButton* startButton_ = nullptr;
     QPushButton* printButton_ = nullptr;
     QLineEdit* valueField_ = nullptr;
+    QLabel* unitLabel_ = nullptr; // the unit of the value shown, once the range lamps are dark
     QLineEdit* currentField_ = nullptr;
     QLabel* clampCurrentLabel_ = nullptr;
     QLineEdit* clampCurrentField_ = nullptr;

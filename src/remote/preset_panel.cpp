@@ -11,6 +11,8 @@
 #include <QKeyEvent>
 #include <QLabel>
 
+#include <utility>
+
 namespace {
 const QString Section = QStringLiteral("DUZ_Remote");
 constexpr int DefaultPresets[PresetPanel::Count] = {50, 80, 100, 120, 150, 190};
@@ -43,7 +45,10 @@ PresetPanel::PresetPanel(QWidget* parent) : QWidget(parent)
         grid->addWidget(fields_[i], i + 1, 0);
         grid->addWidget(buttons_[i], i + 1, 1);
         grid->addWidget(immediateBoxes_[i], i + 1, 2);
-        connect(buttons_[i], &QPushButton::clicked, this, [this, i] { emit presetChosen(i); });
+        connect(buttons_[i], &QPushButton::clicked, this, [this, i] {
+            commitField(i, false); // a click by keyboard leaves the field without a focus change
+            emit presetChosen(i);
+        });
     }
     grid->setColumnStretch(1, 1);
 }
@@ -92,11 +97,20 @@ void PresetPanel::setLocked(bool locked)
         button->setEnabled(!locked);
 }
 
+std::optional<QString> PresetPanel::takeAdjustedEntry(int index)
+{
+    return std::exchange(adjustedEntries_[index], std::nullopt);
+}
+
 void PresetPanel::commitField(int index, bool moveFocus)
 {
-    if (const std::optional<int> value =
-            settings_rules::presetFromEntry(fields_[index]->text(), maximumCurrent_))
-        presets_[index] = *value;
+    const QString entry = fields_[index]->text();
+    if (entry != QString::number(presets_[index])) {
+        const settings_rules::PresetEntry checked =
+            settings_rules::checkPresetEntry(entry, maximumCurrent_, presets_[index]);
+        presets_[index] = checked.amperes;
+        adjustedEntries_[index] = checked.adjusted ? std::optional(entry) : std::nullopt;
+    }
     fields_[index]->setText(QString::number(presets_[index]));
     if (moveFocus && buttons_[index]->isEnabled())
         buttons_[index]->setFocus();

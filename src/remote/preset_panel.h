@@ -3,6 +3,7 @@
 #include <QWidget>
 
 #include <array>
+#include <optional>
 
 class QCheckBox;
 class QLabel;
@@ -26,6 +27,9 @@ public:
     void store(SettingsStore& settings) const;
 
     int preset(int index) const { return presets_[index]; }
+    // The text typed into the field of this index when the instrument could not take it as it
+    // stood (the field then shows what it gets); once, so a second click runs as usual.
+    std::optional<QString> takeAdjustedEntry(int index);
     bool immediateStart(int index) const;
     // The limit for entries: 200 A or 600 A by model, 600 A in demo mode.
     void setMaximumCurrent(int amperes) { maximumCurrent_ = amperes; }
@@ -41,6 +45,7 @@ private:
     void commitField(int index, bool moveFocus);
 
     std::array<int, Count> presets_{};
+    std::array<std::optional<QString>, Count> adjustedEntries_{};
     int maximumCurrent_ = 200;
     QLabel* title_ = nullptr;
     std::array<QLineEdit*, Count> fields_{};

@@ -49,7 +49,8 @@ bool ProfileMenu::saveChangedProfile()
     // Saved, or the changes are dropped on purpose: the journal has nothing left to keep.
     if (outcome == profile_saving::Outcome::Saved || outcome == profile_saving::Outcome::Declined)
         journal_.discard();
-    return outcome != profile_saving::Outcome::Failed;
+    return outcome != profile_saving::Outcome::Failed &&
+           outcome != profile_saving::Outcome::Cancelled;
 }
 
 void ProfileMenu::save()
@@ -72,6 +73,7 @@ void ProfileMenu::closeProfile()
 {
     header_ = NoProfile;
     journal_.attach({});
+    lock_.release();
     lists_.clear();
     view_.clearHeader();
     emit profileChanged();
@@ -117,6 +119,11 @@ void ProfileMenu::loadProfile(int longRowThreshold)
 {
     if (location_.basePath.isEmpty())
         return;
+    if (!lock_.acquire(location_.basePath)) {
+        context_.prompter.ask(profile_messages::profileInUse(location_.basePath, lock_.holder(),
+                                                             context_.state.language));
+        return;
+    }
     const profile_files::LoadResult result =
         location_.files.isEmpty()
             ? profile_files::loadProfileFiles(location_.basePath, longRowThreshold)
@@ -124,8 +131,10 @@ void ProfileMenu::loadProfile(int longRowThreshold)
     if (result.status == profile_files::LoadStatus::Corrupt)
         context_.prompter.ask(
             profile_messages::corruptFile(result.failedExtension, context_.state.language));
-    if (result.status != profile_files::LoadStatus::Loaded)
-        return;                     // nothing half-loaded: the window shows no profile
+    if (result.status != profile_files::LoadStatus::Loaded) {
+        lock_.release();
+        return; // nothing half-loaded: the window shows no profile
+    }
     location_.files = result.files; // saved back under the names found
     header_ = result.content.header;
     view_.showHeader(result.content.header, QDir::toNativeSeparators(result.files.header));

@@ -3,6 +3,7 @@
 #include "profile/profile_content.h"
 #include "profile/profile_journal.h"
 #include "profile/profile_location.h"
+#include "profile/profile_lock.h"
 #include "profile/profile_saving.h"
 
 #include <QObject>
@@ -24,6 +25,8 @@ public:
     // The save question; false when the user said Yes and the files could not be written.
     bool saveChangedProfile();
     void save();
+    // The window closes: the profile is no longer this program's to write.
+    void releaseProfile() { lock_.release(); }
     void newProfile();
     void openProfile();
 
@@ -53,6 +56,8 @@ private:
     ProfileLocation location_;
     // The open profile's rows not yet saved, kept on disk beside it.
     ProfileJournal journal_;
+    // Held while a profile is open: no other program writes it meanwhile.
+    ProfileLock lock_;
     ProfileHeader header_ = NoProfile;
     static inline const ProfileHeader NoProfile{QStringLiteral("none"), QStringLiteral("none"),
                                                 QStringLiteral("none")};

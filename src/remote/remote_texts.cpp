@@ -89,5 +89,12 @@ RemoteTexts RemoteTexts::forLanguage(int language)
     t.limitsNotTakenOver = message(
         "Die Grenzwerte der vorigen Prüfung konnten nicht übernommen werden:\n%1",
         "The limits of the previous test could not be taken over:\n%1");
+    t.presetAdjusted = message("Die Eingabe „%1“ wurde in %2 A geändert: Das Gerät nimmt ganze "
+                               "Ampere von %3 bis %4 A.",
+                               "The entry \"%1\" was changed to %2 A: the instrument takes whole "
+                               "amperes from %3 to %4 A.");
+    t.presetAdjustedStart = message(" Die Messung startet beim nächsten Klick.",
+                                    " The measurement starts with the next click.");
+    t.presetAdjustedTitle = message("Messstrom geändert", "Measuring current changed");
     return t;
 }

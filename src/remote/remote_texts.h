@@ -59,6 +59,9 @@ struct RemoteTexts {
     QString limitsTitle;     // the boxes about a profile's side file
     QString limitsTakenOver; // %1: the previous test
     QString limitsNotTakenOver;
+    QString presetAdjusted;      // %1 typed, %2 A set, %3..%4 A the instrument's range
+    QString presetAdjustedStart; // appended when the button would have started a run
+    QString presetAdjustedTitle;
 
     static RemoteTexts forLanguage(int language);
 };

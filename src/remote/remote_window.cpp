@@ -303,7 +303,21 @@ void RemoteWindow::readInstrumentSettings()
 
 void RemoteWindow::choosePreset(int index)
 {
-    report(session_.selectPreset(presets_->preset(index), presets_->immediateStart(index)));
+    // A typing error never starts a run at a current nobody asked for: the instrument gets the
+    // current the field now shows, the user is told, and the next click starts the run.
+    const std::optional<QString> adjusted = presets_->takeAdjustedEntry(index);
+    const bool immediate = presets_->immediateStart(index);
+    const int amperes = presets_->preset(index);
+    const RemoteSession::Outcome outcome = session_.selectPreset(amperes, immediate && !adjusted);
+    report(outcome);
+    if (!adjusted || outcome != RemoteSession::Outcome::Done)
+        return;
+    const QString text = texts_.presetAdjusted.arg(*adjusted)
+                             .arg(amperes)
+                             .arg(settings_rules::MinimumCurrent)
+                             .arg(session_.maximumCurrent()) +
+                         (immediate ? texts_.presetAdjustedStart : QString());
+    context_.prompter.tell(text, texts_.presetAdjustedTitle, Prompter::Icon::Information);
 }
 
 void RemoteWindow::toggleOption(int bit, bool on)
@@ -377,6 +391,7 @@ bool RemoteWindow::unload()
     context_.settings.sync();
     if (!profileMenu_->saveChangedProfile())
         return false;
+    profileMenu_->releaseProfile();
     context_.state.demoActive = false;
     return true;
 }

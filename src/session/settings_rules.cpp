@@ -27,6 +27,14 @@ std::optional<int> presetFromEntry(const QString& text, int maximumCurrent)
     return static_cast<int>(floored);
 }
 
+PresetEntry checkPresetEntry(const QString& text, int maximumCurrent, int previous)
+{
+    const std::optional<int> amperes = presetFromEntry(text, maximumCurrent);
+    if (!amperes)
+        return {previous, true};
+    return {*amperes, numericValue(text) != *amperes};
+}
+
 std::optional<double> clampSensitivityFromEntry(const QString& text)
 {
     if (!isNumericValue(text))

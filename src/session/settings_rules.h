@@ -16,6 +16,15 @@ int maximumCurrent(int optionWord, bool demo);
 // then to 2 A. Nothing for an empty or non-numeric entry (the field then shows the old preset).
 std::optional<int> presetFromEntry(const QString& text, int maximumCurrent);
 
+// A preset entry checked against the instrument: the current it gets, and whether that differs
+// from what was typed (not a number, a fraction, or outside 2 A .. maximum).
+struct PresetEntry {
+    int amperes = 0;
+    bool adjusted = false;
+};
+// previous: the preset the field showed before, kept for an entry that is not a number.
+PresetEntry checkPresetEntry(const QString& text, int maximumCurrent, int previous);
+
 // A CT sensitivity in mV/A from an entry, limited to 0.01 .. 20; nothing when not numeric.
 std::optional<double> clampSensitivityFromEntry(const QString& text);
 // The sensitivity as the instrument keeps it, 0.01 mV/A, halves to the even neighbour.

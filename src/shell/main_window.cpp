@@ -115,9 +115,9 @@ void MainWindow::startUp()
 
     const PortSearch search = port_search::run(context_.transceiver);
     if (!search.opened)
-        context_.prompter.tell(port_search::withPermissionNote(texts_.noSerialPort,
-                                                               context_.state.language,
-                                                               context_.ports, search.denied),
+        context_.prompter.tell(port_search::withPortNotes(texts_.noSerialPort,
+                                                          context_.state.language, context_.ports,
+                                                          search),
                                texts_.serialPortError, Prompter::Icon::Critical);
 }
 

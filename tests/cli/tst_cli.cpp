@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QSerialPort>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -88,7 +89,7 @@ private slots:
         Cli cli;
         QVERIFY(cli.start());
         cli.simulator.instrument().setModel(sim::Model::Amps200);
-        QCOMPARE(cli.run({"set-current", "250"}), 0);
+        QCOMPARE(cli.run({"set-current", "200"}), 0);
         QCOMPARE(cli.lines(), QStringList{"set_current=200"});
         // The option word tells the maximum; then word 18 and "A1" in a write phase.
         QCOMPARE(cli.sent(), (QStringList{":T00001BB", ":T20000BA", ":T85752A1", ":T00012B9",
@@ -154,10 +155,6 @@ private slots:
         QTest::addColumn<QStringList>("arguments");
         QTest::addColumn<QString>("output");
         QTest::addColumn<QString>("said");
-        QTest::newRow("current above") << QStringList{"set-current", "700"} << "set_current=600"
-                                       << "700 is above the 600 A limit; set 600";
-        QTest::newRow("current below") << QStringList{"set-current", "1"} << "set_current=2"
-                                       << "1 is below the 2 A minimum; set 2";
         QTest::newRow("sensitivity below") << QStringList{"set-clamp-sens", "-1"}
                                            << "clamp_sens=0.01"
                                            << "-1 is outside 0.01 to 20 mV/A; set 0.01";
@@ -175,6 +172,37 @@ private slots:
         QCOMPARE(cli.run(arguments), 0);
         QCOMPARE(cli.lines(), QStringList{output});
         QCOMPARE(cli.errors.trimmed(), said);
+    }
+
+    // A current the instrument cannot take as typed is refused with the range, and nothing is
+    // written: a script never drives a current it did not ask for.
+    void currentTheInstrumentCannotTakeIsRefused_data()
+    {
+        QTest::addColumn<int>("model");
+        QTest::addColumn<QString>("entry");
+        QTest::addColumn<QString>("range");
+        const int big = int(sim::Model::Amps600);
+        const int small = int(sim::Model::Amps200);
+        QTest::newRow("above, 600 A model") << big << "1500" << "from 2 to 600 A";
+        QTest::newRow("above, 200 A model") << small << "250" << "from 2 to 200 A";
+        QTest::newRow("below") << big << "1" << "from 2 to 600 A";
+        QTest::newRow("fraction") << big << "12.5" << "from 2 to 600 A";
+    }
+    void currentTheInstrumentCannotTakeIsRefused()
+    {
+        QFETCH(int, model);
+        QFETCH(QString, entry);
+        QFETCH(QString, range);
+        Cli cli;
+        QVERIFY(cli.start());
+        cli.simulator.instrument().setModel(sim::Model(model));
+        cli.simulator.instrument().setWord(18, 77);
+        QCOMPARE(cli.run({"set-current", entry}), 2);
+        QVERIFY(cli.out.isEmpty());
+        QCOMPARE(cli.errors.count('\n'), 1);
+        QVERIFY2(cli.errors.contains(entry + " A cannot be set") && cli.errors.contains(range),
+                 qPrintable(cli.errors));
+        QCOMPARE(cli.simulator.instrument().word(18), quint16(77));
     }
 
     // An instrument that stops answering part-way: exit 3, nothing printed as a reading and the
@@ -319,6 +347,25 @@ private slots:
         QVERIFY2(errors.contains("cannot open the serial port"), qPrintable(errors));
         QVERIFY2(errors.contains("Access denied to COM3"), qPrintable(errors));
         QVERIFY(errors.contains("usermod -aG"));
+    }
+
+    // A port another program holds is named with that program and its process, not called a
+    // permission problem.
+    void portHeldByAnotherProgramIsNamed()
+    {
+        Cli cli;
+        QVERIFY(cli.start());
+        QSerialPort holder(cli.simulator.devicePath());
+        QVERIFY(holder.open(QIODevice::ReadWrite));
+        QCOMPARE(cli.run({"link-test"}), 3);
+        const QString expected = QStringLiteral("in use by %1, process %2")
+                                     .arg(QCoreApplication::applicationName())
+                                     .arg(QCoreApplication::applicationPid());
+        QVERIFY2(cli.errors.contains(expected), qPrintable(cli.errors));
+        QVERIFY2(!cli.errors.contains("usermod") && !cli.errors.contains("locking the device"),
+                 qPrintable(cli.errors));
+        holder.close();
+        QCOMPARE(cli.run({"link-test"}), 0);
     }
 
     void measureIntoAProfile()

@@ -4,6 +4,7 @@
 #include "profile/select_folder_dialog.h"
 #include "profile_dialog_fixture.h"
 
+#include <QApplication>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QScreen>
@@ -128,7 +129,16 @@ private slots:
         Profiles profiles;
         NewObjectDialog dialog(profiles.context, profiles.shared);
         dialog.open();
-        createWithLocation(dialog, id);
+        // Said when Create is clicked, before a location is asked for.
+        auto* typed = child<QLineEdit>(dialog, "Txt_ObjectID");
+        QTest::keyClicks(typed, id);
+        bool locationAsked = false;
+        profiles.prompter.onAsk = [&](const Prompter::Message&) {
+            locationAsked = QApplication::activeModalWidget() &&
+                            QApplication::activeModalWidget()->objectName() == "Frm_SelectFolder";
+        };
+        click(dialog, "But_Create");
+        QVERIFY(!locationAsked);
         QCOMPARE(profiles.prompter.asked,
                  (QList<Prompter::Message>{
                      {QString::fromUtf8("Die Objekt Identifikation enthält ungültige Zeichen!"),
@@ -396,13 +406,78 @@ private slots:
     }
 #endif
 
-    void unknownStoredLocationStartsAtTheRoot()
+    // Without a usable stored location the dialog starts in the user's own folder, where
+    // profiles usually go, never at the file system's root.
+    void unknownStoredLocationStartsAtHome_data()
+    {
+        QTest::addColumn<bool>("storedOne");
+        QTest::newRow("stored folder gone") << true;
+        QTest::newRow("nothing stored") << false;
+    }
+    void unknownStoredLocationStartsAtHome()
+    {
+        QFETCH(bool, storedOne);
+        Profiles profiles;
+        profiles.remember(storedOne ? profiles.location.filePath("gone") : QString());
+        SelectFolderDialog dialog(profiles.context, profiles.shared, "Q12");
+        const QString home = QDir::cleanPath(QDir::homePath());
+        QCOMPARE(child<FolderList>(dialog, "Dir_Directorybox")->path(), home);
+        QCOMPARE(child<QLineEdit>(dialog, "Txt_Directoryname")->text(), native(home));
+    }
+
+    // The path field takes a typed folder: Enter goes there, "Select location" takes it, and a
+    // folder that does not exist is said and never made.
+    void typedLocation_data()
+    {
+        QTest::addColumn<QString>("typed"); // below the test's location; "~" for the home folder
+        QTest::addColumn<bool>("exists");
+        QTest::newRow("existing folder") << "Station Nord" << true;
+        QTest::newRow("missing folder") << "Station Süd" << false;
+    }
+    void typedLocation()
+    {
+        QFETCH(QString, typed);
+        QFETCH(bool, exists);
+        Profiles profiles;
+        QVERIFY(QDir(profiles.location.path()).mkdir("Station Nord"));
+        SelectFolderDialog dialog(profiles.context, profiles.shared, "Q12");
+        dialog.open();
+        auto* path = child<QLineEdit>(dialog, "Txt_Directoryname");
+        QVERIFY(!path->isReadOnly());
+        const QString folder = profiles.location.filePath(typed);
+        path->setText(native(folder));
+        QTest::keyClick(path, Qt::Key_Return);
+        QVERIFY(dialog.isVisible()); // Enter in the field only goes there
+        QCOMPARE(profiles.prompter.asked.size(), exists ? 0 : 1);
+        if (!exists) {
+            QCOMPARE(profiles.prompter.asked.first().text,
+                     QString::fromUtf8("Den Ordner „%1“ gibt es nicht.").arg(native(folder)));
+            click(dialog, "But_Laden");
+            QCOMPARE(profiles.prompter.asked.size(), 2);
+            QVERIFY(dialog.isVisible());
+            QVERIFY(!QFileInfo::exists(folder));
+            click(dialog, "But_Beenden");
+            return;
+        }
+        QCOMPARE(child<FolderList>(dialog, "Dir_Directorybox")->path(), folder);
+        click(dialog, "But_Laden");
+        QCOMPARE(profiles.shared.dialogStatus, dialog_status::Ok);
+        QCOMPARE(profiles.shared.folder, QDir(folder).filePath("Q12"));
+        QVERIFY(QFileInfo(QDir(folder).filePath("Q12")).isDir());
+    }
+
+    // Typed and taken at once by "Select location", without Enter first.
+    void typedLocationTakenBySelect()
     {
         Profiles profiles;
-        profiles.remember(profiles.location.filePath("gone"));
+        QVERIFY(QDir(profiles.location.path()).mkdir("Station Ost"));
         SelectFolderDialog dialog(profiles.context, profiles.shared, "Q12");
-        QCOMPARE(child<FolderList>(dialog, "Dir_Directorybox")->path(), QDir::rootPath());
-        QCOMPARE(child<QLineEdit>(dialog, "Txt_Directoryname")->text(), native(QDir::rootPath()));
+        dialog.open();
+        const QString folder = profiles.location.filePath("Station Ost");
+        child<QLineEdit>(dialog, "Txt_Directoryname")->setText(native(folder));
+        click(dialog, "But_Laden");
+        QCOMPARE(profiles.shared.folder, QDir(folder).filePath("Q12"));
+        QCOMPARE(profiles.stored("Path"), native(folder));
     }
 };
 

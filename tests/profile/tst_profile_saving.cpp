@@ -71,6 +71,9 @@ private slots:
             << "Geänderte Daten speichern?" << 1;
         QTest::newRow("English, no") << 2 << Prompter::Answer::No << "Data has been changed, save?"
                                      << "Save changed data?" << 0;
+        QTest::newRow("English, cancel") << 2 << Prompter::Answer::Cancel
+                                         << "Data has been changed, save?"
+                                         << "Save changed data?" << 0;
     }
     void saveQuestion()
     {
@@ -85,12 +88,14 @@ private slots:
             profile.data(), profile.dataChanged, profile.prompter, language);
         // Yes is the default button: Enter keeps the measurements.
         QCOMPARE(profile.prompter.asked,
-                 (QList<Prompter::Message>{{text, title, Prompter::Buttons::YesNo,
+                 (QList<Prompter::Message>{{text, title, Prompter::Buttons::YesNoCancel,
                                             Prompter::Icon::None, Prompter::Answer::Yes}}));
         QCOMPARE(profile.savedRows(), savedRows);
-        // No keeps the data marked as changed, so the question comes again next time.
-        QCOMPARE(profile.dataChanged, answer == Prompter::Answer::No);
-        QCOMPARE(outcome, answer == Prompter::Answer::Yes ? Outcome::Saved : Outcome::Declined);
+        // No and Cancel keep the data marked as changed, so the question comes again next time.
+        QCOMPARE(profile.dataChanged, answer != Prompter::Answer::Yes);
+        QCOMPARE(outcome, answer == Prompter::Answer::Yes  ? Outcome::Saved
+                          : answer == Prompter::Answer::No ? Outcome::Declined
+                                                           : Outcome::Cancelled);
     }
 
     void savesToTheFilesTheProfileWasOpenedFrom()

@@ -2,6 +2,7 @@
 #include "remote_window_fixture.h"
 
 #include <QFile>
+#include <QLabel>
 
 namespace {
 // Demo runs take a tenth of their real 6 s.
@@ -87,6 +88,8 @@ private slots:
         QCOMPARE(settings.get("EEPROM", "9007"), QStringLiteral("26")); // 2026
         QVERIFY(microohmLit);
         QCOMPARE(f.text("Txt_Messwert"), QStringLiteral("500.0"));
+        // The range lamps go dark after the run: the unit stays beside the value.
+        QCOMPARE(f.control<QLabel>("Lbl_Unit")->text(), QStringLiteral("µΩ"));
         QCOMPARE(f.text("Txt_Messstrom"), QStringLiteral("150"));
         QVERIFY(f.takeRequests().isEmpty());
 

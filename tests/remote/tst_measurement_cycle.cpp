@@ -58,6 +58,7 @@ private slots:
         QVERIFY(count(sent, ":TB0000AA") >= 9);
         QCOMPARE(lampsSeen, (QStringList{"Shp_Led1", "Shp_Led2", "Shp_Led3"}));
         QCOMPARE(f.text("Txt_Messwert"), QStringLiteral("1.675"));
+        QCOMPARE(f.control<QLabel>("Lbl_Unit")->text(), QStringLiteral("mΩ"));
         QCOMPARE(f.text("Txt_Messstrom"), QStringLiteral("100"));
         QVERIFY(milliohmLit);
         QCOMPARE(lampColor(f, "Shp_Active"), Lamp::DarkRed);

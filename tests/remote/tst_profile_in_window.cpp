@@ -1,3 +1,4 @@
+#include "profile/profile_lock.h"
 #include "profile_window_fixture.h"
 
 #include <QAction>
@@ -76,9 +77,72 @@ private slots:
         f.window->close();
         QCOMPARE(f.prompter.asked.size(), 1);
         QCOMPARE(f.prompter.asked[0].text, QStringLiteral("Es wurden Daten geändert, speichern?"));
-        QCOMPARE(f.prompter.asked[0].buttons, Prompter::Buttons::YesNo);
+        QCOMPARE(f.prompter.asked[0].buttons, Prompter::Buttons::YesNoCancel);
         // Not saved: the measured-values file still holds only its title line.
         QCOMPARE(contentOf(f.base() + ".mvs").count("\r\n"), 1);
+    }
+
+    // Cancel to the save question leaves everything as it was: the window, the rows, the
+    // profile and the journal of unsaved rows.
+    void cancelledSaveQuestionKeepsEverything_data()
+    {
+        QTest::addColumn<QString>("command");
+        QTest::newRow("closing the window") << "close";
+        QTest::newRow("new profile") << "mnu_newbraker";
+        QTest::newRow("open profile") << "mnu_openbreaker";
+    }
+    void cancelledSaveQuestionKeepsEverything()
+    {
+        QFETCH(QString, command);
+        WindowWithProfiles f;
+        QVERIFY(f.openWindow());
+        f.createProfile("Q12");
+        f.click("But_Start");
+        const QString journal = f.base() + ".journal";
+        QVERIFY(QFile::exists(journal));
+        const QByteArray journalBefore = contentOf(journal);
+        f.prompter.answers.enqueue(Prompter::Answer::Cancel);
+        if (command == "close")
+            f.window->close();
+        else
+            f.trigger(command.toLatin1().constData()); // no dialog follows a cancel
+        QCOMPARE(f.prompter.asked.size(), 1);
+        QCOMPARE(f.prompter.asked[0].buttons, Prompter::Buttons::YesNoCancel);
+        QVERIFY(f.window->isVisible());
+        QVERIFY(f.window->lists().dataChanged());
+        QCOMPARE(f.window->lists().measurementRecords().size(), 1);
+        QCOMPARE(f.label("Lbl_HdObjectID_Wert").trimmed(), QStringLiteral("Q12"));
+        QCOMPARE(contentOf(journal), journalBefore);
+        QCOMPARE(contentOf(f.base() + ".mvs").count("\r\n"), 1);
+    }
+
+    // One writer per profile: the window holds the profile's lock while it is open, and a
+    // profile another program is changing is not opened (so neither writes over the other).
+    void openProfileIsLockedAgainstOtherWriters()
+    {
+        WindowWithProfiles f;
+        QVERIFY(f.openWindow());
+        f.createProfile("Q12");
+        QCOMPARE(f.label("Lbl_HdObjectID_Wert"), QStringLiteral("Q12"));
+        ProfileLock other;
+        QVERIFY(!other.acquire(f.base()));
+        QVERIFY(other.holder());
+        QCOMPARE(other.holder()->process, QCoreApplication::applicationPid());
+        f.window->close();
+        QVERIFY(other.acquire(f.base()));
+
+        // Now the other program has it: opening it in the window is refused with its name.
+        QVERIFY(f.open());
+        f.openProfile("Q12 2009 7 3.mvs");
+        QCOMPARE(f.prompter.asked.size(), 1);
+        QVERIFY2(f.prompter.asked[0].text.contains(
+                     QStringLiteral("(Prozess %1)").arg(QCoreApplication::applicationPid())),
+                 qPrintable(f.prompter.asked[0].text));
+        QCOMPARE(f.label("Lbl_HdObjectID_Wert"), QStringLiteral("none"));
+        QVERIFY(!f.window->lists().isOpen());
+        other.release();
+        f.openProfile("Q12 2009 7 3.mvs");
+        QCOMPARE(f.label("Lbl_HdObjectID_Wert"), QStringLiteral("Q12"));
     }
 
     void failedSaveKeepsTheDataAndSaysSo()

@@ -117,6 +117,45 @@ private slots:
         QVERIFY(f.takeRequests().isEmpty());
     }
 
+    // A typing error never starts a run: the instrument gets the current the field shows, the
+    // user is told what was changed, and only the next click starts the run.
+    void presetEntryThatHadToBeChangedStartsNoRun_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("above the range") << "1500" << "600";
+        QTest::newRow("letters") << "abc" << "50";
+    }
+    void presetEntryThatHadToBeChangedStartsNoRun()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, shown);
+        RemoteWindowFixture f;
+        QVERIFY(f.start());
+        f.instrument().setModel(sim::Model::Amps600);
+        for (int address : {21, 22, 23})
+            f.instrument().setWord(address, 30);
+        QVERIFY(f.open());
+        f.quicken();
+        QVERIFY(f.control<QCheckBox>("Chk_Strom")->isChecked());
+        f.control<QLineEdit>("Txt_Strom")->setText(typed);
+        f.takeRequests();
+        f.click("But_Strom");
+        QCOMPARE(f.text("Txt_Strom"), shown);
+        QCOMPARE(f.instrument().word(18), quint16(shown.toInt()));
+        QCOMPARE(f.takeRequests().count(":A00000CF"), 0);
+        QCOMPARE(f.prompter.asked.size(), 1);
+        const QString said = f.prompter.asked.first().text;
+        QVERIFY2(said.contains(typed) && said.contains(shown + " A") &&
+                     said.contains("2 bis 600 A") && said.contains("nächsten Klick"),
+                 qPrintable(said));
+        QVERIFY(!f.window->isBusy());
+
+        f.click("But_Strom");
+        QCOMPARE(f.takeRequests().count(":A00000CF"), 1);
+        QCOMPARE(f.prompter.asked.size(), 1);
+    }
+
     void optionBoxesWriteTheOptionWordInAWritePhase()
     {
         RemoteWindowFixture f;

@@ -162,17 +162,29 @@ private slots:
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("title");
         QTest::addColumn<bool>("denied");
+        QTest::addColumn<bool>("held");
         QTest::newRow("German") << 1 << QString::fromUtf8("Kein Serialport verfügbar!")
-                                << "Fehler Serialport" << false;
+                                << "Fehler Serialport" << false << false;
         QTest::newRow("English") << 2 << "No serialport available!"
-                                 << "Error serialport" << false;
+                                 << "Error serialport" << false << false;
+        // A port another program holds is named with that program, not called a permission
+        // problem.
+        QTest::newRow("COM2 held, German")
+            << 1
+            << QString::fromUtf8("Kein Serialport verfügbar!\nCOM2 (/nonexistent/ttyZ2) wird von "
+                                 "zadud (Prozess 9886) benutzt.")
+            << "Fehler Serialport" << false << true;
+        QTest::newRow("COM2 held, English")
+            << 2 << "No serialport available!\nCOM2 (/nonexistent/ttyZ2) is in use by zadud, "
+                    "process 9886."
+            << "Error serialport" << false << true;
         // A port that is there but not permitted says so, with the remedy, below the text.
         QTest::newRow("COM2 not permitted")
             << 2
             << "No serialport available!\nAccess denied to COM2 (/nonexistent/ttyZ2): add your "
                "user to the group \"dialout\" (sudo usermod -aG dialout $USER), then log out and "
                "in again."
-            << "Error serialport" << true;
+            << "Error serialport" << true << false;
     }
     void noPortAtAllIsReportedOnce()
     {
@@ -180,11 +192,14 @@ private slots:
         QFETCH(QString, text);
         QFETCH(QString, title);
         QFETCH(bool, denied);
+        QFETCH(bool, held);
         Start start;
         start.seed("Optionen", "Sprache", QString::number(language));
         start.seed("Ports", "COM2", "/nonexistent/ttyZ2");
         if (denied)
             start.port->denied = {2};
+        if (held)
+            start.port->held.insert(2, LockHolder{"zadud", 9886, {}});
         start.launch();
         QCOMPARE(start.port->openAttempts.size(), 15);
         QCOMPARE(QSet<int>(start.port->openAttempts.begin(), start.port->openAttempts.end()).size(),
