@@ -174,6 +174,32 @@ private slots:
         QVERIFY(!line.context->transceiver.isPortLent());
     }
 
+    void replyWindowsStartOnceAPartHasLeft()
+    {
+        // The event loop hands each write to the port 15 ms late: the windows of 26 and 29 ms
+        // must still lie between a part leaving the program and the next part being queued.
+        LoaderLine line;
+        QVERIFY(line.start());
+        line.port->handOverDelayMs = 15;
+        const QList<QByteArray> records = sampleImage();
+        QCOMPARE(line.run(records), FlashTransfer::Outcome::Done);
+        QCOMPARE(line.loaderRecords(), records);
+        const QList<TimedSerialPort::Write> writes = line.recordWrites();
+        qsizetype index = 0;
+        for (const QByteArray& record : records) {
+            const qsizetype parts = firmware::recordWrites(record).size();
+            for (qsizetype part = 0; part < parts; ++part, ++index) {
+                if (index + 1 >= writes.size())
+                    break;
+                const qint64 pause = writes[index + 1].atNs - writes[index].handedOverNs;
+                const qint64 floor = (part + 1 < parts ? 26 : 29) * Ms;
+                QVERIFY2(writes[index].handedOverNs > 0 && pause >= floor,
+                         qPrintable(QString("write %1: %2 ns").arg(index).arg(pause)));
+            }
+        }
+        QVERIFY(index >= writes.size() - 1);
+    }
+
     void errorReplyStopsAtThatRecord()
     {
         LoaderLine line;
