@@ -106,7 +106,6 @@ FlashTransfer::Outcome FlashTransfer::transfer(const QList<QByteArray>& records)
         const Sent sent = sendRecord(record);
         if (sent == Sent::Stopped)
             return stoppedOutcome();
-        ++recordsSent_;
         if (sent == Sent::ErrorReply) {
             setLinkState(Error);
             failed = true;
@@ -135,8 +134,11 @@ FlashTransfer::Sent FlashTransfer::sendRecord(const QByteArray& record)
         const bool last = i + 1 == parts.size();
         // The loader's pause starts when the part has left the program, not when it was queued:
         // a port that hands the bytes over late would shorten it.
-        if (!write(parts[i]) || !waitUntilWritten() ||
-            !collectFor(last ? timing_.recordWindowMs : timing_.partWindowMs, reply))
+        if (!write(parts[i]) || !waitUntilWritten())
+            return Sent::Stopped;
+        if (last)
+            ++recordsSent_; // the loader has it whole, whatever happens during its window
+        if (!collectFor(last ? timing_.recordWindowMs : timing_.partWindowMs, reply))
             return Sent::Stopped;
     }
     return firmware::containsErrorReply(reply) ? Sent::ErrorReply : Sent::Ok;

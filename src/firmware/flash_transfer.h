@@ -66,7 +66,8 @@ public:
     bool hasPassedPointOfNoReturn() const { return pastNoReturn_; }
     // The "2" that starts the boot loader has been sent (the instrument still has its firmware).
     bool hasStartedLoader() const { return loaderStarted_; }
-    // The records of the last run that went out whole, and how many there were to send.
+    // The records of the last run that left the program whole (the loader may have refused the
+    // last of them), and how many there were to send.
     int recordsSent() const { return recordsSent_; }
     int recordCount() const { return recordCount_; }
     QString linkState() const { return linkState_; }
