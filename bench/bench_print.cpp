@@ -35,6 +35,7 @@ public:
     }
     QString openFileName(const QString&, const QString&, const QString&) override { return {}; }
     QString saveFileName(const QString&, const QString&, const QString&) override { return {}; }
+    void beep() override {}
 };
 
 class AllAtOnce final : public PrintHost {

@@ -26,6 +26,8 @@ public:
     }
     QString openFileName(const QString&, const QString&, const QString&) override { return {}; }
     QString saveFileName(const QString&, const QString&, const QString&) override { return {}; }
+    // A script's terminal gets no bell: the message on standard error says it all.
+    void beep() override {}
 
 private:
     QTextStream& errors_;

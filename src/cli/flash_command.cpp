@@ -1,5 +1,6 @@
-// zadud-cli flash IMAGE: the firmware update from a script or a terminal.
+// zadud-cli flash [--serial NNNN] IMAGE: the firmware update from a script or a terminal.
 #include "cli/cli_session.h"
+#include "cli/command_line.h"
 #include "cli/commands.h"
 #include "cli/exit_codes.h"
 #include "cli/interrupt.h"
@@ -7,6 +8,12 @@
 #include "firmware/firmware_image.h"
 #include "firmware/flash_messages.h"
 #include "firmware/flash_transfer.h"
+#include "firmware/image_location.h"
+#include "firmware/image_names.h"
+#include "firmware/serial_number.h"
+#include "link/link_test.h"
+
+#include <optional>
 
 namespace {
 
@@ -28,12 +35,89 @@ void reportLinkState(CliSession& session, const FlashTransfer& transfer, const Q
     }
 }
 
+const QString SerialOption = QStringLiteral("--serial");
+
+// The image name the serial number chooses; nothing for an entry that is no serial number.
+std::optional<QString> imageForSerial(const QString& serial)
+{
+    const std::optional<int> firmware = firmware::firmwareForSerialNumber(serial);
+    if (!firmware)
+        return std::nullopt;
+    return firmwareImageFor(*firmware);
+}
+
+QString wrongImageText(const QString& image, const QString& expected)
+{
+    return QStringLiteral("%1 is not the image this instrument takes; it needs %2")
+        .arg(image, expected);
+}
+
+// Settled before the port is opened: a serial number that is one, and an image by its name.
+QString checkFlash(const CommandArguments& arguments)
+{
+    if (!arguments.has(SerialOption))
+        return {};
+    const std::optional<QString> expected = imageForSerial(arguments.value(SerialOption));
+    if (!expected)
+        return QStringLiteral("--serial takes the last 1 to 4 digits of the serial number "
+                              "(0 to 3999)");
+    const QString image = arguments.positional().value(0);
+    if (!firmware::hasImageName(image, *expected))
+        return wrongImageText(image, *expected);
+    return {};
+}
+
+// Without a serial number the instrument tells its generation, as in the window's link test.
+std::optional<QString> askImageName(CliSession& session)
+{
+    const LinkTestOutcome outcome = runLinkTest(session.app.transceiver);
+    if (outcome.kind == LinkTestOutcome::Kind::NoAnswer)
+        return std::nullopt;
+    return firmwareImageFor(outcome.firmwareVersion);
+}
+
+// How far an ended transfer came, for the line that says why it stopped.
+int reportStop(CliSession& session, const FlashTransfer& transfer, const QString& why)
+{
+    if (!transfer.hasStartedLoader())
+        return session.fail(InterruptedStatus,
+                            why + QStringLiteral(" before anything was sent to the instrument"));
+    if (!transfer.hasPassedPointOfNoReturn())
+        return session.fail(InterruptedStatus,
+                            why + QStringLiteral(" after the boot loader was started; the "
+                                                 "instrument keeps its firmware (switch it off "
+                                                 "and on again)"));
+    const QString reached =
+        transfer.recordsSent() == 0 ? QStringLiteral("after the unlock code was sent")
+        : transfer.recordsSent() < transfer.recordCount()
+            ? QStringLiteral("after %1 of %2 records were sent")
+                  .arg(transfer.recordsSent())
+                  .arg(transfer.recordCount())
+            : QStringLiteral("after all %1 records were sent, before the boot loader's last "
+                             "replies")
+                  .arg(transfer.recordCount());
+    return session.fail(exit_code::FlashFailed,
+                        why + QLatin1Char(' ') + reached +
+                            QStringLiteral("; the instrument now has no firmware and must be "
+                                           "flashed again"));
+}
+
 int flash(CliSession& session, const CommandArguments& arguments)
 {
     if (session.app.state.demoActive)
         return session.fail(exit_code::Usage, QStringLiteral("flash needs the instrument; "
                                                              "leave out --demo"));
     const FlashMessages messages = FlashMessages::forLanguage(session.app.state.language);
+    if (!arguments.has(SerialOption)) {
+        const std::optional<QString> expected = askImageName(session);
+        if (!expected)
+            return session.failNoAnswer(
+                QStringLiteral("the instrument does not tell its generation; give --serial "
+                               "with the last digits of its serial number"));
+        if (!firmware::hasImageName(arguments.positional().value(0), *expected))
+            return session.fail(exit_code::Usage,
+                                wrongImageText(arguments.positional().value(0), *expected));
+    }
     const firmware::FirmwareImage image = firmware::loadImage(arguments.positional().value(0));
     if (!image.isUsable())
         return session.fail(exit_code::FileError, messages.imageProblem(image));
@@ -63,15 +147,14 @@ int flash(CliSession& session, const CommandArguments& arguments)
     case FlashTransfer::Outcome::Error:
         return session.fail(exit_code::FlashFailed, messages.failure);
     case FlashTransfer::Outcome::PortFailed:
-        return session.fail(exit_code::FlashFailed,
-                            QStringLiteral("the serial port failed during the transfer"));
+        if (!transfer.hasPassedPointOfNoReturn())
+            return session.fail(exit_code::FlashFailed,
+                                QStringLiteral("the serial port failed during the transfer; "
+                                               "the instrument keeps its firmware"));
+        return reportStop(session, transfer, QStringLiteral("the serial port failed"));
     case FlashTransfer::Outcome::Abandoned: break;
     }
-    if (transfer.hasPassedPointOfNoReturn())
-        return session.fail(exit_code::FlashFailed,
-                            QStringLiteral("stopped; the instrument is left without firmware"));
-    return session.fail(InterruptedStatus,
-                        QStringLiteral("stopped before anything was sent to the instrument"));
+    return reportStop(session, transfer, QStringLiteral("stopped"));
 }
 
 } // namespace
@@ -80,16 +163,20 @@ QList<Command> firmwareCommands()
 {
     return {
         {"flash",
-         "flash IMAGE",
-         "Sends a firmware image (Intel HEX) to the boot loader: checks the image (exit 4 when "
-         "it is missing or damaged), waits until the instrument is switched on and prints the "
-         "link states; 'Done' or 'Error' (exit 5) on standard output. Ctrl+C while waiting ends "
-         "it (exit 130).",
+         "flash [--serial NNNN] IMAGE",
+         "Sends a firmware image (Intel HEX) to the boot loader. The instrument's generation "
+         "decides the image (MOD02.duz, MOD04.duz or MOD06.duz, in any folder): --serial gives "
+         "the last digits of its serial number, otherwise the instrument is asked first; an "
+         "image by another name is refused (exit 2). Checks the image (exit 4 when it is "
+         "missing or damaged), waits until the instrument is switched on and prints the link "
+         "states; 'Done' or 'Error' (exit 5) on standard output. Ctrl+C while waiting ends it "
+         "(exit 130); a stop says how far the transfer came.",
          1,
          1,
-         {},
+         {SerialOption},
          {},
          true,
-         flash},
+         flash,
+         checkFlash},
     };
 }

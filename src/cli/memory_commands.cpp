@@ -8,6 +8,7 @@
 #include "cli/record_line.h"
 #include "cli/remote_run.h"
 #include "link/instrument_words.h"
+#include "session/session_messages.h"
 
 namespace {
 
@@ -71,6 +72,9 @@ int readMemory(CliSession& cli, const CommandArguments& arguments)
     cli.out.flush();
 
     int status = exit_code::Ok;
+    if (outcome == RemoteSession::Outcome::Done && memory.foundNoMeasurements())
+        cli.errors << session_messages::memoryHoldsNoMeasurements(cli.app.state.language).text
+                   << Qt::endl;
     if (outcome == RemoteSession::Outcome::Failed)
         status = cli.fail(exit_code::NoAnswer, failureText(remote));
     else if (outcome == RemoteSession::Outcome::Cancelled)

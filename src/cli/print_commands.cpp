@@ -10,6 +10,8 @@
 #include "print/protocol.h"
 #include "profile/profile_files.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QGuiApplication>
 
 namespace {
@@ -35,8 +37,13 @@ std::optional<PrintSource> loadSource(CliSession& session, const QString& basePa
 {
     const profile_files::LoadResult loaded =
         profile_files::loadProfileFiles(basePath, profile_files::OpenThreshold);
-    if (loaded.status == profile_files::LoadStatus::Loaded)
-        return PrintSource::fromProfile(basePath, loaded.content);
+    if (loaded.status == profile_files::LoadStatus::Loaded) {
+        PrintSource source = PrintSource::fromProfile(basePath, loaded.content);
+        // The full path, as the window writes it: a protocol says the same whoever made it.
+        source.projectName = QDir::toNativeSeparators(
+            QDir::cleanPath(QFileInfo(source.projectName).absoluteFilePath()));
+        return source;
+    }
     session.fail(exit_code::FileError,
                  QStringLiteral("cannot read the profile: %1 %2")
                      .arg(basePath + loaded.failedExtension,

@@ -66,8 +66,9 @@ FirmwareImage parseImage(const QByteArray& contents, const QString& path)
     FirmwareImage image;
     image.path = path;
     QList<QByteArray> lines = contents.split('\n');
-    if (!lines.isEmpty() && lines.last().isEmpty())
-        lines.removeLast(); // the last line's end, not an empty line
+    // Blank lines at the end (the last line's end, or left over from editing) hold no record.
+    while (!lines.isEmpty() && lines.last().trimmed().isEmpty())
+        lines.removeLast();
     bool hasData = false;
     for (qsizetype i = 0; i < lines.size(); ++i) {
         QByteArray line = lines[i];

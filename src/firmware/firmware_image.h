@@ -52,6 +52,7 @@ bool containsStopRecord(QByteArrayView line);
 ImageProblem::Flaw checkRecord(QByteArrayView line);
 
 // Splits the file's text into lines (LF or CR LF) and checks every line up to the stop record.
+// Blank lines at the end are ignored; one between records is a flaw.
 FirmwareImage parseImage(const QByteArray& contents, const QString& path = {});
 
 // Reads and checks the file at path.

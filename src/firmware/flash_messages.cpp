@@ -69,7 +69,7 @@ QString FlashMessages::imageProblem(const firmware::FirmwareImage& image) const
     const QString file = QDir::toNativeSeparators(image.path);
     switch (image.problem.kind) {
     case Kind::Missing:
-    case Kind::Unreadable: return path + QStringLiteral("\n\n") + file;
+    case Kind::Unreadable: return pathProblem(image.path);
     case Kind::Damaged:
         return text(language_, "Die Firmwaredatei %1 ist in Zeile %2 beschädigt (%3).",
                     "The firmware file %1 is damaged in line %2 (%3).")
@@ -85,6 +85,11 @@ QString FlashMessages::imageProblem(const firmware::FirmwareImage& image) const
     case Kind::None: break;
     }
     return {};
+}
+
+QString FlashMessages::pathProblem(const QString& file) const
+{
+    return path + QStringLiteral("\n\n") + QDir::toNativeSeparators(file);
 }
 
 QString FlashMessages::notFound(const QString& fileName, const QStringList& folders) const

@@ -25,6 +25,8 @@ struct FlashMessages {
     // The message for an image that cannot be sent, naming the file (and the line of a damaged
     // one).
     QString imageProblem(const firmware::FirmwareImage& image) const;
+    // The path message naming one file (missing, unreadable, or not the image asked for).
+    QString pathProblem(const QString& file) const;
     // The path message with the folders that were searched for fileName.
     QString notFound(const QString& fileName, const QStringList& folders) const;
 

@@ -35,6 +35,9 @@ FlashTransfer::Outcome FlashTransfer::run(const QList<QByteArray>& records)
     abandoned_ = false;
     portLost_ = false;
     pastNoReturn_ = false;
+    loaderStarted_ = false;
+    recordsSent_ = 0;
+    recordCount_ = int(records.size());
     const Outcome outcome = transfer(records);
     linkTimer_.stop();
     transferTimer_.stop();
@@ -78,6 +81,7 @@ FlashTransfer::Outcome FlashTransfer::transfer(const QList<QByteArray>& records)
     setStage(Stage::Handshake);
     if (!write(firmware::HandshakeReply))
         return stoppedOutcome();
+    loaderStarted_ = true;
     for (int tick = 0; tick < timing_.handshakeTicks; ++tick)
         if (!waitTick())
             return stoppedOutcome();
@@ -128,8 +132,13 @@ FlashTransfer::Sent FlashTransfer::sendRecord(const QByteArray& record)
     const QList<QByteArray> parts = firmware::recordWrites(record);
     for (qsizetype i = 0; i < parts.size(); ++i) {
         const bool last = i + 1 == parts.size();
-        if (!write(parts[i]) ||
-            !collectFor(last ? timing_.recordWindowMs : timing_.partWindowMs, reply))
+        // The loader's pause starts when the part has left the program, not when it was queued:
+        // a port that hands the bytes over late would shorten it.
+        if (!write(parts[i]) || !waitUntilWritten())
+            return Sent::Stopped;
+        if (last)
+            ++recordsSent_; // the loader has it whole, whatever happens during its window
+        if (!collectFor(last ? timing_.recordWindowMs : timing_.partWindowMs, reply))
             return Sent::Stopped;
     }
     return firmware::containsErrorReply(reply) ? Sent::ErrorReply : Sent::Ok;

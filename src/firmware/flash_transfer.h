@@ -64,6 +64,12 @@ public:
     Stage stage() const { return stage_; }
     // The loader has been told to erase: stopping now leaves the instrument without firmware.
     bool hasPassedPointOfNoReturn() const { return pastNoReturn_; }
+    // The "2" that starts the boot loader has been sent (the instrument still has its firmware).
+    bool hasStartedLoader() const { return loaderStarted_; }
+    // The records of the last run that left the program whole (the loader may have refused the
+    // last of them), and how many there were to send.
+    int recordsSent() const { return recordsSent_; }
+    int recordCount() const { return recordCount_; }
     QString linkState() const { return linkState_; }
 
 signals:
@@ -99,5 +105,8 @@ private:
     bool abandoned_ = false;
     bool portLost_ = false;
     bool pastNoReturn_ = false;
+    bool loaderStarted_ = false;
+    int recordsSent_ = 0;
+    int recordCount_ = 0;
     bool lit_ = false;
 };

@@ -217,9 +217,18 @@ QString FlashWizard::findOrChooseImage()
     if (!found.isEmpty())
         return found;
     context_.prompter.tell(messages_.notFound(imageFileName_, imageFolders_), messages_.pathTitle);
-    return context_.prompter.openFileName(messages_.chooseImage.arg(imageFileName_),
-                                          imageFolders_.value(0),
-                                          QStringLiteral("%1 (%1);;* (*)").arg(imageFileName_));
+    // The serial number chose the image: another generation's file, or a file by another name,
+    // could damage the instrument, so only that name is taken, from whatever folder.
+    const QString chosen = context_.prompter.openFileName(
+        messages_.chooseImage.arg(imageFileName_), imageFolders_.value(0),
+        QStringLiteral("%1 (%1)").arg(imageFileName_));
+    if (chosen.isEmpty())
+        return {};
+    if (!firmware::hasImageName(chosen, imageFileName_)) {
+        context_.prompter.tell(messages_.pathProblem(chosen), messages_.pathTitle);
+        return {};
+    }
+    return chosen;
 }
 
 // Escape, the close box and But_Beenden all come here.

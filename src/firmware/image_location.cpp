@@ -39,4 +39,10 @@ QString findImage(const QString& fileName, const QStringList& folders)
     return {};
 }
 
+bool hasImageName(const QString& path, const QString& fileName)
+{
+    return !path.isEmpty() &&
+           QFileInfo(path).fileName().compare(fileName, Qt::CaseInsensitive) == 0;
+}
+
 } // namespace firmware

@@ -17,4 +17,8 @@ QStringList imageFolders();
 // The first of folders holding fileName, as a full path; empty when none does.
 QString findImage(const QString& fileName, const QStringList& folders = imageFolders());
 
+// True when the file at path has the image name fileName (without regard to case), in whatever
+// folder: the serial number chose the name, and no other file may be sent in its place.
+bool hasImageName(const QString& path, const QString& fileName);
+
 } // namespace firmware

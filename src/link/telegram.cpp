@@ -83,12 +83,24 @@ qint32 decodeValue(QByteArrayView line)
     return value > 32767 ? value - 65536 : value;
 }
 
+// The value and checksum digits (1-based positions 4 to 9) are upper-case hex digits. Noise
+// that happens to meet the checksum would otherwise read as a value no 16-bit word can hold.
+static bool hasHexDigits(QByteArrayView line)
+{
+    for (int position = 4; position <= 9; ++position) {
+        const char c = line[position - 1];
+        if (!((c >= '0' && c <= '9') || (c >= 'A' && c <= 'F')))
+            return false;
+    }
+    return true;
+}
+
 DataAnswer checkDataAnswer(QByteArrayView received)
 {
     if (received.size() < DataAnswerLength)
         return {};
     const QByteArrayView line = received.sliced(received.size() - DataAnswerLength, LineLength);
-    if (line[0] != '!')
+    if (line[0] != '!' || !hasHexDigits(line))
         return {};
     DataAnswer answer;
     answer.value = decodeValue(line);

@@ -51,7 +51,8 @@ struct DataAnswer {
 };
 
 // Decodes the line just before the last line of received text. The value is reported even when
-// the checksum fails; valid is true only when it holds.
+// the checksum fails; valid is true only when it holds. A line whose positions 4 to 9 are not
+// all "0"-"9" or "A"-"F" is invalid whatever its checksum, with value 0.
 DataAnswer checkDataAnswer(QByteArrayView received);
 
 // Signed 16-bit reading of a 4-digit hex value at 1-based positions 4..7.

@@ -14,15 +14,20 @@ Transceiver::Transceiver(SerialPort& port, ProgramState& state, Prompter& prompt
     connect(&port_, &SerialPort::readyRead, this, &Transceiver::onReadyRead);
 }
 
-Transceiver::OperationScope::OperationScope(Transceiver& link) : link_(link)
+Transceiver::OperationScope::OperationScope(Transceiver& link, Box box)
+    : link_(link), toldByOperation_(box == Box::ToldByOperation)
 {
     if (link_.operationDepth_++ == 0)
         link_.boxShownInOperation_ = false;
+    if (toldByOperation_ && link_.boxToldByOperationDepth_++ == 0)
+        link_.boxWithheld_ = false;
 }
 
 Transceiver::OperationScope::~OperationScope()
 {
     --link_.operationDepth_;
+    if (toldByOperation_)
+        --link_.boxToldByOperationDepth_;
 }
 
 void Transceiver::openSerialPort()
@@ -100,13 +105,17 @@ bool Transceiver::sendTelegram(QByteArrayView code, qint32 value, qint32 demoVal
 
     if (!acknowledged && everyAttemptAnswered) {
         // Every attempt brought a complete answer, yet none ended in a known line.
-        if (operationDepth_ == 0 || !boxShownInOperation_) {
-            const QString box = LinkTexts::noCommunicationBox(state_.language);
-            prompter_.tell(box, box);
-            boxShownInOperation_ = operationDepth_ > 0;
+        if (boxToldByOperationDepth_ > 0) {
+            boxWithheld_ = true;
+        } else {
+            if (operationDepth_ == 0 || !boxShownInOperation_) {
+                const QString box = LinkTexts::noCommunicationBox(state_.language);
+                prompter_.tell(box, box);
+                boxShownInOperation_ = operationDepth_ > 0;
+            }
+            failureTold_ = true;
         }
         linkMessage_ = texts.communicationError;
-        failureTold_ = true;
     }
     exchanging_ = false;
     return acknowledged;

@@ -51,16 +51,24 @@ public:
     // One operation of several exchanges (a preset, a run, an erase with its closing "T7"): while
     // a scope lives, the no-communication box is shown at most once, so the user hears of a
     // broken link once per operation. Outside any scope every such exchange shows it.
+    //
+    // An operation that says in its own message that the link broke (and what became of its
+    // work) takes the box over: within its scope the box is withheld and boxWithheld() tells
+    // that it would have been shown, so the user gets one box that says both.
     class OperationScope {
     public:
-        explicit OperationScope(Transceiver& link);
+        enum class Box { ShownByLink, ToldByOperation };
+        explicit OperationScope(Transceiver& link, Box box = Box::ShownByLink);
         ~OperationScope();
         OperationScope(const OperationScope&) = delete;
         OperationScope& operator=(const OperationScope&) = delete;
 
     private:
         Transceiver& link_;
+        const bool toldByOperation_;
     };
+    // The no-communication box was withheld for the operation since its scope began.
+    bool boxWithheld() const { return boxWithheld_; }
     bool isExchanging() const { return exchanging_; }
 
     // Hands the port to code that talks to it directly (the firmware transfer): meanwhile this
@@ -100,6 +108,8 @@ private:
     bool failureTold_ = false;
     int operationDepth_ = 0;
     bool boxShownInOperation_ = false;
+    int boxToldByOperationDepth_ = 0;
+    bool boxWithheld_ = false;
     bool receiving_ = false;
     bool portLent_ = false;
 };

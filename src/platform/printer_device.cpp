@@ -46,3 +46,8 @@ QString PrinterDevice::defaultPrinter()
 {
     return QPrinterInfo::defaultPrinterName();
 }
+
+InstalledPrinters InstalledPrinters::ofSystem()
+{
+    return {PrinterDevice::installedPrinters(), PrinterDevice::defaultPrinter()};
+}

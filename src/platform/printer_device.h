@@ -5,6 +5,14 @@
 #include <QPrinter>
 #include <QStringList>
 
+// The system's printers as the print dialog offers them: tests hand in their own.
+struct InstalledPrinters {
+    QStringList names;   // in the system's order
+    QString defaultName; // "" when the system has no default printer
+
+    static InstalledPrinters ofSystem();
+};
+
 // An installed printer of the system's print system (CUPS on Linux), reached through Qt's
 // print support.
 class PrinterDevice final : public PainterDevice {

@@ -49,6 +49,9 @@ public:
     virtual QString saveFileName(const QString& title, const QString& folder,
                                  const QString& filter) = 0;
 
+    // The error signal that goes before some error messages (the system's bell).
+    virtual void beep() = 0;
+
     // Shortcut for a message with only an OK button.
     void tell(const QString& text, const QString& title, Icon icon = Icon::None)
     {

@@ -80,3 +80,8 @@ QString QtPrompter::saveFileName(const QString& title, const QString& folder, co
     return QFileDialog::getSaveFileName(QApplication::activeWindow(), title, folder, filter,
                                         nullptr, QFileDialog::DontConfirmOverwrite);
 }
+
+void QtPrompter::beep()
+{
+    QApplication::beep();
+}

@@ -24,15 +24,16 @@ constexpr int OffsetTwips = 600;
 void showPrintDialog(AppContext& app, PrintModule& module, const PrintSource& source,
                      QWidget* parent)
 {
-    PrintDialog dialog(app, module, source, PrinterDevice::installedPrinters(), parent);
+    PrintDialog dialog(app, module, source, InstalledPrinters::ofSystem(), parent);
     printListe(module, source, dialog, app.state.language);
 }
 
 PrintDialog::PrintDialog(AppContext& app, PrintModule& module, const PrintSource& source,
-                         const QStringList& printers, QWidget* parent)
+                         const InstalledPrinters& printers, QWidget* parent)
     : QDialog(parent), app_(app), module_(module), source_(source),
       texts_(PrintTexts::forLanguage(app.state.language)),
-      dialogTexts_(PrintDialogTexts::forLanguage(app.state.language))
+      dialogTexts_(PrintDialogTexts::forLanguage(app.state.language)),
+      systemDefault_(printers.defaultName)
 {
     setObjectName(QStringLiteral("Dlg_Print"));
     setWindowTitle(dialogTexts_.caption);
@@ -80,10 +81,17 @@ PrintDialog::PrintDialog(AppContext& app, PrintModule& module, const PrintSource
     layout->addSpacing(10);
     layout->addLayout(buttons);
 
-    printers_->addItems(printers);
-    const bool anyPrinter = !printers.isEmpty();
+    printers_->addItems(printers.names);
+    const bool anyPrinter = !printers.names.isEmpty();
     noPrinterNote_->setVisible(!anyPrinter);
-    options_[anyPrinter ? CurrentPrinter : PdfFile]->setChecked(true);
+    // Printers but no default: printing "on the default" would fail, so the first one is offered.
+    const int preselected = !anyPrinter           ? PdfFile
+                            : hasCurrentPrinter() ? CurrentPrinter
+                                                  : NamedPrinter;
+    options_[preselected]->setChecked(true);
+    if (anyPrinter && !hasCurrentPrinter())
+        defaultPrinterName_->setText(dialogTexts_.noDefaultPrinter);
+    options_[CurrentPrinter]->setEnabled(anyPrinter && hasCurrentPrinter());
     optionClicked(selectedOption());
 
     connect(printers_, &QComboBox::activated, this, [this] {
@@ -122,11 +130,16 @@ void PrintDialog::optionClicked(int index)
 {
     // An export and a PDF are always written whole.
     printOnePage_->setEnabled(index == CurrentPrinter || index == NamedPrinter);
-    if (index == CurrentPrinter) {
-        const QString current = module_.currentPrinter.isEmpty() ? PrinterDevice::defaultPrinter()
-                                                                 : module_.currentPrinter;
-        defaultPrinterName_->setText(current.isEmpty() ? dialogTexts_.defaultPrinterName : current);
+    if (index == CurrentPrinter && hasCurrentPrinter()) {
+        const QString current =
+            module_.currentPrinter.isEmpty() ? systemDefault_ : module_.currentPrinter;
+        defaultPrinterName_->setText(current);
     }
+}
+
+bool PrintDialog::hasCurrentPrinter() const
+{
+    return !module_.currentPrinter.isEmpty() || !systemDefault_.isEmpty();
 }
 
 void PrintDialog::setChoiceEnabled(bool enabled)
@@ -135,7 +148,7 @@ void PrintDialog::setChoiceEnabled(bool enabled)
     printerFrame_->setEnabled(enabled);
     for (QRadioButton* option : options_)
         option->setEnabled(enabled);
-    options_[CurrentPrinter]->setEnabled(enabled && anyPrinter);
+    options_[CurrentPrinter]->setEnabled(enabled && anyPrinter && hasCurrentPrinter());
     options_[NamedPrinter]->setEnabled(enabled && anyPrinter);
     printers_->setEnabled(enabled && anyPrinter);
     defaultPrinterName_->setEnabled(enabled && anyPrinter);

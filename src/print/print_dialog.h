@@ -7,6 +7,8 @@
 
 #include <QDialog>
 
+#include "platform/printer_device.h"
+
 class AppContext;
 class QComboBox;
 class QGroupBox;
@@ -28,9 +30,10 @@ class PrintDialog final : public QDialog, public PrintHost {
 public:
     enum Choice { CurrentPrinter = 0, NamedPrinter = 1, ExportFile = 2, PdfFile = 3 };
 
-    // printers: the installed printers' names in the system's order.
+    // printers: the installed printers and the system's default one. Without a default (and
+    // no printer chosen earlier in the run) the first installed printer is preselected.
     PrintDialog(AppContext& app, PrintModule& module, const PrintSource& source,
-                const QStringList& printers, QWidget* parent = nullptr);
+                const InstalledPrinters& printers, QWidget* parent = nullptr);
     ~PrintDialog() override;
 
     int startJob(const QString& jobName) override;
@@ -45,6 +48,8 @@ private:
     void printOnePage();
     void printAll();
     void setPrinter();
+    // No printer to print on without naming one: neither chosen earlier nor a system default.
+    bool hasCurrentPrinter() const;
     int selectedOption() const;
     void setChoiceEnabled(bool enabled);
     void showPageNumber();
@@ -60,6 +65,7 @@ private:
     PrintSource source_;
     PrintTexts texts_;
     PrintDialogTexts dialogTexts_;
+    const QString systemDefault_;
     bool busy_ = false;
     QLabel* printWhat_;
     QLabel* page_;

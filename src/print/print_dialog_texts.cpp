@@ -12,6 +12,7 @@ static PrintDialogTexts germanTexts()
     t.printerFrame = QStringLiteral("Drucker");
     t.defaultPrinter = QStringLiteral("&Windows Standart:");
     t.defaultPrinterName = QStringLiteral("Default Drucker");
+    t.noDefaultPrinter = QStringLiteral("Das System hat keinen Standarddrucker");
     t.otherPrinter = QStringLiteral("A&nderer Drucker:");
     t.exportToFile = QStringLiteral("In Datei &exportieren");
     t.saveAsPdf = QStringLiteral("Als &PDF speichern");
@@ -30,6 +31,7 @@ static PrintDialogTexts englishTexts()
     t.printerFrame = QStringLiteral("Printer");
     t.defaultPrinter = QStringLiteral("&Windows default:");
     t.defaultPrinterName = QStringLiteral("Default printer");
+    t.noDefaultPrinter = QStringLiteral("The system has no default printer");
     t.otherPrinter = QStringLiteral("&Default printer:");
     t.exportToFile = QStringLiteral("&Export into file");
     t.saveAsPdf = QStringLiteral("&Save as PDF");

@@ -12,6 +12,7 @@ struct PrintDialogTexts {
     QString printerFrame;
     QString defaultPrinter;     // option 0
     QString defaultPrinterName; // its label before a printer name is known
+    QString noDefaultPrinter;   // its label when the system has no default printer
     QString otherPrinter;       // option 1
     QString exportToFile;       // option 2
     QString saveAsPdf;          // option 3

@@ -98,6 +98,7 @@ bool PrintModule::openExport(const QString& fileName)
 
 void PrintModule::showPrintError(const QString& message, const QString& title)
 {
+    prompter_.beep();
     prompter_.ask({message, title, Prompter::Buttons::Ok, Prompter::Icon::Exclamation});
 }
 

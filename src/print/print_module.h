@@ -71,6 +71,7 @@ public:
     // Ends the print job or writes the export file. True when the protocol came out whole; false
     // when the job was cancelled or failed (failures are reported).
     bool prDialogEnd();
+    // A beep, then the message with an exclamation icon and OK.
     void showPrintError(const QString& message, const QString& title);
 
     // Width of a text in BodyFont on the printer (0 in export mode).

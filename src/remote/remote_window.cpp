@@ -2,13 +2,13 @@
 
 #include "assessment/assessed_list_model.h"
 #include "assessment/measuring_points.h"
+#include "common/display_format.h"
 #include "common/language.h"
 #include "common/twips.h"
-#include "common/display_format.h"
 #include "context/app_context.h"
+#include "platform/prompter.h"
 #include "platform/screen_dpi.h"
 #include "platform/settings_store.h"
-#include "platform/prompter.h"
 #include "print/print_dialog.h"
 #include "remote/assessment_dialog.h"
 #include "remote/demo_panel.h"
@@ -19,6 +19,7 @@
 #include "remote/profile_menu.h"
 #include "remote/profile_view.h"
 #include "remote/widget_factory.h"
+#include "session/session_messages.h"
 #include "session/settings_rules.h"
 #include "state/program_state.h"
 
@@ -366,6 +367,8 @@ void RemoteWindow::readInstrumentMemory()
         readingMemory_ = false;
         return outcome;
     });
+    if (session_.memory().foundNoMeasurements() && !closePending_)
+        context_.prompter.ask(session_messages::memoryHoldsNoMeasurements(context_.state.language));
 }
 
 void RemoteWindow::eraseInstrumentMemory()

@@ -26,17 +26,23 @@ void MemoryOperations::begin()
     stopRequested_ = false;
     rowsRead_ = 0;
     failedAt_ = 0;
+    garbled_ = false;
+    foundNothing_ = false;
 }
 
 MemoryOperations::End MemoryOperations::readout(const RecordReader::Settings& settings)
 {
     begin();
     erasing_ = false;
+    // Garbled answers are said in the readout's own message, with the rows kept.
+    const Transceiver::OperationScope operation(link_,
+                                                Transceiver::OperationScope::Box::ToldByOperation);
     for (int slot = word::RecordSlotCount - 1; slot >= 0; --slot) {
         const std::optional<DecodedRecord> record = reader_.readSlot(slot, settings);
         if (!record) {
             // The rows read so far are real measurements: they stay, marked as changed.
             failedAt_ = slot;
+            garbled_ = link_.boxWithheld();
             return End::LinkFailed;
         }
         if (record->valid) {
@@ -48,6 +54,7 @@ MemoryOperations::End MemoryOperations::readout(const RecordReader::Settings& se
             return End::Stopped;
     }
     lists_.markDataChanged();
+    foundNothing_ = rowsRead_ == 0;
     return End::Complete;
 }
 
@@ -124,5 +131,5 @@ Prompter::Message MemoryOperations::failureMessage(int language) const
 {
     if (erasing_)
         return session_messages::eraseIncomplete(failedAt_, language);
-    return session_messages::readoutIncomplete(failedAt_, rowsRead_, language);
+    return session_messages::readoutIncomplete(failedAt_, rowsRead_, garbled_, language);
 }

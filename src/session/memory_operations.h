@@ -49,8 +49,11 @@ public:
     static constexpr int RecordCountReset = 100;
     static constexpr int WritePhaseRefused = -1;
     static constexpr int WritePhaseNotClosed = -2;
-    // The message for a readout or erase ended by the link (German, or English).
+    // The message for a readout or erase ended by the link (German, or English). For a readout
+    // whose answers turned garbled it also says what the link's box would have said.
     Prompter::Message failureMessage(int language) const;
+    // The last readout went through all slots and found no stored measurement.
+    bool foundNoMeasurements() const { return foundNothing_; }
 
 signals:
     // A slot was read: its value (record.valid) or its emptiness can be shown.
@@ -72,4 +75,6 @@ private:
     bool erasing_ = false;
     int rowsRead_ = 0;
     int failedAt_ = 0;
+    bool garbled_ = false;
+    bool foundNothing_ = false;
 };

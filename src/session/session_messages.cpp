@@ -1,6 +1,7 @@
 #include "session/session_messages.h"
 
 #include "common/language.h"
+#include "link/link_texts.h"
 #include "session/memory_operations.h"
 
 namespace session_messages {
@@ -59,17 +60,38 @@ Prompter::Message failed(Failure failure, int language)
     return noConnection(text, language);
 }
 
-Prompter::Message readoutIncomplete(int slot, int rowsRead, int language)
+Prompter::Message readoutIncomplete(int slot, int rowsRead, bool garbled, int language)
 {
-    const QString text =
-        pick(language,
-             "Das Auslesen des Messwertspeichers ist unvollständig: die Verbindung zum Gerät ist "
-             "bei Speicherplatz %1 abgebrochen. Die %2 bis dahin gelesenen Messwerte wurden "
-             "übernommen; die Speicherplätze 0 bis %1 wurden nicht gelesen.",
-             "The readout of the instrument memory is incomplete: the connection to the "
-             "instrument failed at memory slot %1. The %2 measurements read up to then were "
-             "taken over; slots 0 to %1 were not read.");
-    return noConnection(text.arg(slot).arg(rowsRead), language);
+    QString text = pick(language,
+                        "Das Auslesen des Messwertspeichers ist unvollständig: die Verbindung zum "
+                        "Gerät ist bei Speicherplatz %1 abgebrochen. ",
+                        "The readout of the instrument memory is incomplete: the connection to "
+                        "the instrument failed at memory slot %1. ")
+                       .arg(slot);
+    if (rowsRead == 0)
+        text += pick(language, "Bis dahin wurde kein Messwert gelesen; ",
+                     "No measurement had been read up to then; ");
+    else
+        text += pick(language, "Die %1 bis dahin gelesenen Messwerte wurden übernommen; ",
+                     "The %1 measurements read up to then were taken over; ")
+                    .arg(rowsRead);
+    if (slot == 0)
+        text += pick(language, "der Speicherplatz 0 wurde nicht gelesen.", "slot 0 was not read.");
+    else
+        text += pick(language, "die Speicherplätze 0 bis %1 wurden nicht gelesen.",
+                     "slots 0 to %1 were not read.")
+                    .arg(slot);
+    if (garbled)
+        text = LinkTexts::noCommunicationBox(language) + QStringLiteral("\n\n") + text;
+    return noConnection(text, language);
+}
+
+Prompter::Message memoryHoldsNoMeasurements(int language)
+{
+    return {pick(language, "Im Speicher des Geräts sind keine Messwerte",
+                 "The instrument's memory holds no measurements"),
+            pick(language, "Messwertspeicher auslesen", "Readout instrument memory"),
+            Prompter::Buttons::Ok, Prompter::Icon::Information};
 }
 
 Prompter::Message eraseIncomplete(int failedAt, int language)

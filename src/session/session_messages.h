@@ -16,8 +16,11 @@ enum class Failure {
 
 Prompter::Message failed(Failure failure, int language);
 
-// A memory readout broken off by the link at slot, with rowsRead measurements taken over.
-Prompter::Message readoutIncomplete(int slot, int rowsRead, int language);
+// A memory readout broken off by the link at slot, with rowsRead measurements taken over;
+// garbled: the instrument answered, but never understandably (the link's own box is withheld).
+Prompter::Message readoutIncomplete(int slot, int rowsRead, bool garbled, int language);
+// A complete readout that found no stored measurement.
+Prompter::Message memoryHoldsNoMeasurements(int language);
 // An erase broken off by the link; failedAt as MemoryOperations::failedAt() gives it.
 Prompter::Message eraseIncomplete(int failedAt, int language);
 

@@ -36,6 +36,7 @@ OptionsDialog::OptionsDialog(AppContext& context, MainWindow& main,
                              QWidget* parent)
     : QDialog(parent), context_(context), main_(main),
       openSerialNumberEntry_(std::move(openSerialNumberEntry)), survey_(std::move(survey)),
+      openedInLanguage_(context.state.language),
       texts_(OptionsTexts::forLanguage(context.state.language))
 {
     setObjectName(QStringLiteral("Frm_Optionen"));
@@ -153,22 +154,40 @@ void OptionsDialog::chooseLogFile()
         logFile_->setText(chosen);
 }
 
-bool OptionsDialog::applyLogFile()
+qint64 OptionsDialog::logLimitBytes() const
+{
+    return settings_catalogue::number(context_.settings,
+                                      settings_catalogue::telegramLogLimitKib()) *
+           1024;
+}
+
+bool OptionsDialog::logFileWritable(const QString& file)
 {
     TelegramLog& log = context_.telegramLog;
-    const QString file = logFile_->text().trimmed();
-    const qint64 limit =
-        settings_catalogue::number(context_.settings, settings_catalogue::telegramLogLimitKib()) *
-        1024;
     const QString before = log.isActive() ? log.path() : QString();
-    if (file != before && !log.start(file, limit)) {
-        const QString reason = log.error();
-        log.start(before, limit); // the log in use goes on
+    if (file == before)
+        return true;
+    // Tried on the log itself, which then goes on as before until the whole choice applies.
+    const bool writable = log.start(file, logLimitBytes());
+    const QString reason = log.error();
+    log.start(before, logLimitBytes());
+    if (!writable) {
         const OptionsTexts texts = OptionsTexts::forLanguage(context_.state.language);
         context_.prompter.tell(texts.logUnwritable + QLatin1Char('\n') +
                                    QDir::toNativeSeparators(file) + QLatin1Char('\n') + reason,
                                texts.logFrame, Prompter::Icon::Critical);
-        return false;
+    }
+    return writable;
+}
+
+bool OptionsDialog::applyLogFile(const QString& file)
+{
+    TelegramLog& log = context_.telegramLog;
+    const QString before = log.isActive() ? log.path() : QString();
+    if (file != before && !log.start(file, logLimitBytes())) {
+        // It could be written a moment ago: said like any other unwritable file.
+        log.start(before, logLimitBytes());
+        return logFileWritable(file);
     }
     const SettingKey fileKey = settings_catalogue::telegramLogFile();
     context_.settings.save(fileKey.section, fileKey.key, file);
@@ -194,8 +213,10 @@ void OptionsDialog::showPortLines()
 
 bool OptionsDialog::applyChoice()
 {
-    // The log file is checked first: a choice that cannot be written changes nothing else.
-    if (!applyLogFile())
+    // The log file is checked first: a choice that cannot be written changes nothing else. It
+    // is taken only with the rest, once a port opened: a refused choice leaves the log alone.
+    const QString logFile = logFile_->text().trimmed();
+    if (!logFileWritable(logFile))
         return false;
     ProgramState& state = context_.state;
     if (!beforeFailedChoice_)
@@ -222,13 +243,14 @@ bool OptionsDialog::applyChoice()
         showPortLines();
         return false;
     }
-    // The messages follow the language just chosen.
-    const OptionsTexts texts = OptionsTexts::forLanguage(language);
+    // One of the dialog's own texts: in the language the dialog was opened in.
     if (state.comPort != chosen)
         context_.prompter.tell(
-            port_search::withPermissionNote(texts.portTaken(chosen, state.comPort), language,
-                                            context_.ports, search.denied),
-            texts.portTitle, Prompter::Icon::Critical);
+            port_search::withPermissionNote(texts_.portTaken(chosen, state.comPort),
+                                            openedInLanguage_, context_.ports, search.denied),
+            texts_.portTitle, Prompter::Icon::Critical);
+    if (!applyLogFile(logFile))
+        return false;
 
     const SettingKey portKey = settings_catalogue::comPort();
     const SettingKey languageKey = settings_catalogue::language();

@@ -18,7 +18,8 @@ class QLineEdit;
 // Frm_Optionen: the serial port, the language and the telegram log's file. OK closes the port,
 // takes the choices, sets the main window's texts, opens the first port that answers (beginning
 // with the chosen one) and saves the choice only when a port opened; otherwise the dialog stays.
-// Cancel after such a failed OK puts back the port and language that were in use before.
+// Cancel after such a failed OK puts back the port and language that were in use before; the
+// telegram log is taken only with a choice that applied, so a failed OK leaves it alone.
 class OptionsDialog : public QDialog {
     Q_OBJECT
 public:
@@ -43,9 +44,13 @@ private:
     void buildControls();
     QWidget* buildLogFrame();
     void chooseLogFile();
-    // Starts the log on the chosen file (or stops it) and stores the choice; false, with the
-    // user told, when the file cannot be written.
-    bool applyLogFile();
+    qint64 logLimitBytes() const;
+    // Whether the log could be written to file; the log in use goes on. False, with the user
+    // told, when it cannot.
+    bool logFileWritable(const QString& file);
+    // Starts the log on file (or stops it for an empty one) and stores the choice; false, with
+    // the user told, when the file cannot be written.
+    bool applyLogFile(const QString& file);
     void showPortLines();
     void firmwareClicked();
     void restore(const InUse& before);
@@ -54,6 +59,7 @@ private:
     MainWindow& main_;
     std::function<void()> openSerialNumberEntry_;
     PortSurvey survey_;
+    const int openedInLanguage_;
     OptionsTexts texts_;
     QButtonGroup* ports_ = nullptr;
     QButtonGroup* languages_ = nullptr;

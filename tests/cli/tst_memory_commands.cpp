@@ -88,20 +88,51 @@ private slots:
         QVERIFY(cli.simulator.requests().isEmpty());
     }
 
+    void brokenReadoutSavesAndPrintsWhatWasRead_data()
+    {
+        QTest::addColumn<bool>("garbled");
+        QTest::newRow("silent") << false;
+        QTest::newRow("garbled") << true;
+    }
     void brokenReadoutSavesAndPrintsWhatWasRead()
     {
+        QFETCH(bool, garbled);
         MemoryCli cli;
         QVERIFY(cli.start());
         const QString base = cli.createProfile();
         cli.store(80);
         cli.store(20);
-        cli.onSlotRequest(57, [&] { cli.simulator.faults().silent = true; });
+        cli.onSlotRequest(57, [&] {
+            if (garbled)
+                cli.simulator.faults().corruptCharacterAt = 3;
+            else
+                cli.simulator.faults().silent = true;
+        });
         cli.quickLink();
         QCOMPARE(cli.run({"readout", "--profile", base}), 3);
         QCOMPARE(cli.lines(), QStringList{"Mpi:80 " + StoredRow});
         QCOMPARE(cli.rowsInFile(base), QStringList{"Mpi:80"});
-        QVERIFY2(cli.errors.contains("incomplete") && cli.errors.contains("slot 57"),
-                 qPrintable(cli.errors));
+        // One message that says both: the link broke, and what became of the readout.
+        const QString readout =
+            "The readout of the instrument memory is incomplete: the connection to the "
+            "instrument failed at memory slot 57. The 1 measurements read up to then were taken "
+            "over; slots 0 to 57 were not read.\n";
+        QCOMPARE(cli.errors,
+                 "zadud-cli: " + (garbled ? QStringLiteral("No communication\n\n") : QString()) +
+                     readout);
+    }
+
+    void emptyMemoryIsSaid()
+    {
+        MemoryCli cli;
+        QVERIFY(cli.start());
+        const QString base = cli.createProfile();
+        QCOMPARE(cli.run({"readout", "--profile", base}), 0);
+        QVERIFY(cli.out.isEmpty());
+        QCOMPARE(cli.errors, QStringLiteral("The instrument's memory holds no measurements\n"));
+        cli.globalOptions = {"--lang", "de"};
+        QCOMPARE(cli.run({"readout", "--profile", base}), 0);
+        QCOMPARE(cli.errors, QString::fromUtf8("Im Speicher des Geräts sind keine Messwerte\n"));
     }
 
     void ctrlCStopsTheReadoutAndKeepsTheRows()

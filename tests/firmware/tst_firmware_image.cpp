@@ -71,6 +71,12 @@ private slots:
             << joinLines({Data, Data, Data.left(41) + "00", Stop}) << Kind::Damaged << 3 << 0;
         QTest::newRow("empty line in line 2")
             << joinLines({Data, "", Data, Stop}) << Kind::Damaged << 2 << 0;
+        QTest::newRow("blank lines at the end, no stop record")
+            << (joinLines({Data, Data}) + "\r\n\n  \r\n\n") << Kind::None << 0 << 2;
+        QTest::newRow("blank line between records, blank lines at the end")
+            << (joinLines({Data, "", Data}) + "\n\n") << Kind::Damaged << 2 << 0;
+        QTest::newRow("malformed line before blank lines at the end")
+            << (joinLines({Data, "x"}) + "\n\n") << Kind::Damaged << 2 << 0;
         QTest::newRow("cut short: line 2")
             << joinLines({Data, Data.left(20)}) << Kind::Damaged << 2 << 0;
         QTest::newRow("starts with the stop record")
@@ -202,6 +208,26 @@ private slots:
         QLocale::setDefault(QLocale::c());
         QCOMPARE(firmwareImageFor(version), image);
         QCOMPARE(announcedVersionFor(version), announced);
+    }
+
+    void onlyTheChosenImageNameIsTaken_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<bool>("taken");
+        QTest::newRow("the name") << "/media/stick/MOD06.duz" << true;
+        QTest::newRow("other case") << "/tmp/mod06.DUZ" << true;
+        QTest::newRow("name alone") << "MOD06.duz" << true;
+        QTest::newRow("other generation") << "/tmp/MOD02.duz" << false;
+        QTest::newRow("hex file") << "/tmp/firmware.hex" << false;
+        QTest::newRow("name as folder") << "/tmp/MOD06.duz/x.hex" << false;
+        QTest::newRow("name with more") << "/tmp/MOD06.duz.bak" << false;
+        QTest::newRow("empty") << "" << false;
+    }
+    void onlyTheChosenImageNameIsTaken()
+    {
+        QFETCH(QString, path);
+        QFETCH(bool, taken);
+        QCOMPARE(firmware::hasImageName(path, QStringLiteral("MOD06.duz")), taken);
     }
 
     void imagesAreLookedForInTheProgramFolderFirst()

@@ -104,6 +104,25 @@ QList<QByteArray> sampleImage()
             dataRecordOfLength(43, 0x0040)};
 }
 
+// The program's own pauses between the record writes: 26 ms after a part, 29 ms after a whole
+// record, from the moment the port got the write (the moment it was made, without a delay).
+void checkPauses(const QList<TimedSerialPort::Write>& writes, const QList<QByteArray>& records)
+{
+    qsizetype index = 0;
+    for (const QByteArray& record : records) {
+        const qsizetype parts = firmware::recordWrites(record).size();
+        for (qsizetype part = 0; part < parts; ++part, ++index) {
+            if (index + 1 >= writes.size())
+                continue; // the last write: nothing follows it
+            const qint64 pause = writes[index + 1].atNs - writes[index].handedOverNs;
+            const qint64 floor = (part + 1 < parts ? 26 : 29) * Ms;
+            QVERIFY2(writes[index].handedOverNs > 0 && pause >= floor,
+                     qPrintable(QString("write %1: %2 ns").arg(index).arg(pause)));
+        }
+    }
+    QCOMPARE(index, writes.size());
+}
+
 } // namespace
 
 class FlashTransferTest : public QObject {
@@ -134,19 +153,7 @@ private slots:
         QCOMPARE(written[2 + 5].size(), 4);
 
         // The program's own pauses: 26 ms after a part, 29 ms after a whole record.
-        const QList<TimedSerialPort::Write> writes = line.recordWrites();
-        qsizetype index = 0;
-        for (const QByteArray& record : records) {
-            const qsizetype parts = firmware::recordWrites(record).size();
-            for (qsizetype part = 0; part < parts; ++part, ++index) {
-                if (index + 1 >= writes.size())
-                    break;
-                const qint64 pause = writes[index + 1].atNs - writes[index].atNs;
-                const qint64 floor = (part + 1 < parts ? 26 : 29) * Ms;
-                QVERIFY2(pause >= floor,
-                         qPrintable(QString("write %1: %2 ns").arg(index).arg(pause)));
-            }
-        }
+        checkPauses(line.recordWrites(), records);
         // The loader's view of the same pauses. A read the loader makes late on a busy machine
         // shortens the pause it sees next, so its view is judged by the median.
         const QList<sim::ReceivedRecord>& received = line.simulator.bootLoader().records();
@@ -172,6 +179,19 @@ private slots:
         QCOMPARE(line.linkStates.mid(2, 3), (QStringList{"0000", "0010", "0018"}));
         QCOMPARE(line.linkStates.last(), FlashTransfer::Done);
         QVERIFY(!line.context->transceiver.isPortLent());
+    }
+
+    void replyWindowsStartOnceAPartHasLeft()
+    {
+        // The event loop hands each write to the port 15 ms late: the windows of 26 and 29 ms
+        // must still lie between a part leaving the program and the next part being queued.
+        LoaderLine line;
+        QVERIFY(line.start());
+        line.port->handOverDelayMs = 15;
+        const QList<QByteArray> records = sampleImage();
+        QCOMPARE(line.run(records), FlashTransfer::Outcome::Done);
+        QCOMPARE(line.loaderRecords(), records);
+        checkPauses(line.recordWrites(), records);
     }
 
     void errorReplyStopsAtThatRecord()

@@ -211,14 +211,27 @@ private slots:
         QVERIFY(line.button("But_Empfangsmodus")->isEnabled());
     }
 
+    void missingImageSaysWhereItLookedAndOffersAChoice_data()
+    {
+        QTest::addColumn<QString>("chosenName");
+        QTest::addColumn<bool>("taken");
+        QTest::newRow("the name, in another folder") << "MOD06.duz" << true;
+        QTest::newRow("the name in other case") << "mod06.DUZ" << true;
+        QTest::newRow("another generation's image") << "MOD02.duz" << false;
+        QTest::newRow("any hex file") << "firmware.hex" << false;
+    }
     void missingImageSaysWhereItLookedAndOffersAChoice()
     {
+        QFETCH(QString, chosenName);
+        QFETCH(bool, taken);
         WizardOnLine line;
         QVERIFY(line.open(2));
         QTemporaryDir elsewhere;
-        QFile chosen(elsewhere.filePath("firmware.hex"));
+        QFile chosen(elsewhere.filePath(chosenName));
         QVERIFY(chosen.open(QIODevice::WriteOnly));
-        chosen.write(joinLines({Stop})); // no data at all
+        // A file that is taken is then checked: this one has no data at all, so nothing is
+        // sent either way and the box after the path message tells which way it went.
+        chosen.write(joinLines({Stop}));
         chosen.close();
         line.prompter.fileNames.enqueue(chosen.fileName());
         line.receive(0);
@@ -228,14 +241,30 @@ private slots:
         QVERIFY(pathMessage.startsWith("Wrong or empty path/filename"));
         QVERIFY(pathMessage.contains("MOD06.duz"));
         QVERIFY(pathMessage.contains(line.images.path()));
-        QVERIFY(line.prompter.asked[1].text.contains("holds no data"));
+        const Prompter::Message second = line.prompter.asked[1];
+        if (taken) {
+            QVERIFY2(second.text.contains("holds no data"), qPrintable(second.text));
+        } else {
+            QCOMPARE(second.text, QStringLiteral("Wrong or empty path/filename\n\n") +
+                                      QDir::toNativeSeparators(chosen.fileName()));
+            QCOMPARE(second.title, QStringLiteral("Problem path/filename"));
+        }
         QVERIFY(line.loaderHeardNothing());
+        QVERIFY(line.button("But_Empfangsmodus")->isEnabled());
 
         // Cancelling the choice ends it quietly.
         line.prompter.asked.clear();
         line.receive(-1);
         QCOMPARE(line.prompter.asked.size(), 1);
         QVERIFY(line.loaderHeardNothing());
+    }
+
+    void theChooserOffersOnlyTheImageName()
+    {
+        WizardOnLine line;
+        QVERIFY(line.open(2, 400));
+        line.receive(-1);
+        QCOMPARE(line.prompter.fileFilters.value(0), QStringLiteral("MOD04.duz (MOD04.duz)"));
     }
 
     void closingWhileWaitingAbandonsTheWait()

@@ -54,9 +54,21 @@ private slots:
             << ack + telegram::ErrorLine.toByteArray() << 0 << false;
         QTest::newRow("data line before last line of longer text")
             << QByteArray("xyz") + telegram::frameDataLine("TB", 77) + ack << 77 << true;
-        // 'f' is read as 102 - 55 = 47, so "00ff" is 47 * 16 + 47 = 799, not 255.
         QTest::newRow("lower-case hex is no digit")
-            << QByteArray("!TB00ff00\r\n") + ack << 799 << false;
+            << QByteArray("!TB00ff00\r\n") + ack << 0 << false;
+        // Lines of noise that meet the checksum when any character counts as a digit (code - 48
+        // below ':', else code - 55): none of them is a value.
+        const auto noise = [&](QByteArray head, const QByteArray& checksum = {}) {
+            head += checksum.isEmpty() ? telegram::checksumDigits(head) : checksum;
+            return head + "\r\n" + ack;
+        };
+        QTest::newRow("'r' in the value (as 59)") << noise("!TBr000") << 0 << false;
+        QTest::newRow("'a' in the value (as 42)") << noise("!TB0a00") << 0 << false;
+        QTest::newRow("'G' in the value (as 16)") << noise("!TB00G0") << 0 << false;
+        QTest::newRow("':' in the value (as 3)") << noise("!TB000:") << 0 << false;
+        QTest::newRow("blank in the value") << noise("!TB 000") << 0 << false;
+        // "TB0000" sums to 86: "9Q" reads as 9 * 16 + 26 = 170 = 256 - 86.
+        QTest::newRow("'Q' in the checksum") << noise("!TB0000", "9Q") << 0 << false;
     }
     void decodesDataLines()
     {

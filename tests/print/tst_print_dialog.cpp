@@ -37,6 +37,7 @@ public:
         saveChoosers.append({title, initial, filter});
         return scripted.saveFileName(title, initial, filter);
     }
+    void beep() override { scripted.beep(); }
 };
 
 struct DialogFixture {
@@ -54,10 +55,13 @@ struct DialogFixture {
         app.state.language = language::fromNumber(languageNumber);
     }
 
-    // Runs the print job with `printers` installed; `drive` answers the dialog.
-    bool print(const QStringList& printers, const std::function<void(QWidget*)>& drive)
+    // Runs the print job with `printers` installed, the first one the system's default unless
+    // another is named; `drive` answers the dialog.
+    bool print(const QStringList& printers, const std::function<void(QWidget*)>& drive,
+               std::optional<QString> systemDefault = std::nullopt)
     {
-        PrintDialog dialog(app, module, source, printers);
+        PrintDialog dialog(app, module, source,
+                           InstalledPrinters{printers, systemDefault.value_or(printers.value(0))});
         ModalDriver driver("Dlg_Print", [&](QWidget* window) {
             drive(window);
             return true;
@@ -196,6 +200,45 @@ private slots:
         });
     }
 
+    // Printers but no default: the first one is chosen by name, and the default option says
+    // why it is not chosen. A printer chosen earlier in the run stays the current one.
+    void noDefaultPrinter_data()
+    {
+        QTest::addColumn<int>("language");
+        QTest::addColumn<QString>("chosenBefore");
+        QTest::addColumn<int>("checked");
+        QTest::addColumn<QString>("defaultLabel");
+        QTest::newRow("German") << 1 << "" << 1 << "Das System hat keinen Standarddrucker";
+        QTest::newRow("English") << 2 << "" << 1 << "The system has no default printer";
+        QTest::newRow("a printer chosen before") << 2 << "Labor" << 0 << "Labor";
+    }
+    void noDefaultPrinter()
+    {
+        QFETCH(int, language);
+        QFETCH(QString, chosenBefore);
+        QFETCH(int, checked);
+        QFETCH(QString, defaultLabel);
+        DialogFixture f(language);
+        f.module.currentPrinter = chosenBefore;
+        f.print(
+            {"Büro", "Labor"},
+            [&](QWidget* w) {
+                QVERIFY(optionButton(w, checked)->isChecked());
+                QCOMPARE(optionButton(w, 0)->isEnabled(), !chosenBefore.isEmpty());
+                QCOMPARE(child<QComboBox>(w, "Cmb_Printer")->currentText(), QString("Büro"));
+                QCOMPARE(child<QLabel>(w, "Lbl_DefPrinter")->text(), defaultLabel);
+                QVERIFY(child<QPushButton>(w, "But_Print1Page")->isEnabled());
+                click(w, "But_PrintAll");
+            },
+            QString());
+        // The job went to a named printer (which this machine does not have), not to "".
+        QCOMPARE(f.module.currentPrinter, chosenBefore.isEmpty() ? QString("Büro") : chosenBefore);
+        QCOMPARE(f.prompter.scripted.asked.size(), 1);
+        QVERIFY2(f.prompter.scripted.asked[0].text.contains(
+                     QString("\"%1\" is not available").arg(f.module.currentPrinter)),
+                 qPrintable(f.prompter.scripted.asked[0].text));
+    }
+
     void exportFile_data()
     {
         QTest::addColumn<QString>("typed");
@@ -268,6 +311,7 @@ private slots:
                  (QList<Prompter::Message>{
                      {"Unable to open file. Close other applications if they use this file!",
                       "Error opening file", Prompter::Buttons::Ok, Prompter::Icon::Exclamation}}));
+        QCOMPARE(f.prompter.scripted.beepsBefore, QList<int>{0}); // a beep, then the message
         QVERIFY(!f.module.state.jobActive);
     }
 
@@ -297,13 +341,14 @@ private slots:
                  QString("Fehler in PrintPageHeader(): the printer \"ZaDudNoSuchPrinter\" is not "
                          "available"));
         QCOMPARE(f.prompter.scripted.asked[0].title, QString("Fehler!"));
+        QCOMPARE(f.prompter.scripted.beepsBefore, QList<int>{0});
         QVERIFY(!f.module.state.jobActive);
     }
 
     void pagePrompt()
     {
         DialogFixture f;
-        PrintDialog dialog(f.app, f.module, f.source, {"Büro"});
+        PrintDialog dialog(f.app, f.module, f.source, InstalledPrinters{{"Büro"}, "Büro"});
         int choice = 0;
         {
             ModalDriver first("Dlg_Print", [](QWidget* w) {

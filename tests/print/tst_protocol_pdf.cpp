@@ -7,6 +7,7 @@
 #include "platform/settings_store.h"
 #include "profile/profile_files.h"
 
+#include <QFileInfo>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
@@ -79,9 +80,12 @@ struct CliRun {
 
 // zadud-cli as a process, without a display or a chosen platform; its files may grow to
 // fileSizeLimit bytes at most (0: no limit), as on a full disk.
-CliRun runCli(const QStringList& arguments, const QString& home, rlim_t fileSizeLimit = 0)
+CliRun runCli(const QStringList& arguments, const QString& home, rlim_t fileSizeLimit = 0,
+              const QString& workingDirectory = {})
 {
     QProcess process;
+    if (!workingDirectory.isEmpty())
+        process.setWorkingDirectory(workingDirectory);
 #ifdef Q_OS_UNIX
     if (fileSizeLimit > 0)
         process.setChildProcessModifier([fileSizeLimit] {
@@ -122,8 +126,16 @@ QString toolOutput(const QString& name, const QStringList& arguments)
 class ProtocolPdfTest : public QObject {
     Q_OBJECT
 private slots:
+    // "Proj. Name" is the header file's full path, however the profile was named.
+    void csvExportByTheCommandLine_data()
+    {
+        QTest::addColumn<bool>("relative");
+        QTest::newRow("absolute path") << false;
+        QTest::newRow("relative path") << true;
+    }
     void csvExportByTheCommandLine()
     {
+        QFETCH(bool, relative);
         QTemporaryDir dir;
         const QString file = dir.filePath("protokoll"); // taken as named, no extension added
         QFile old(file);
@@ -131,8 +143,13 @@ private slots:
         old.write("an old, longer file that is replaced as a whole\r\n");
         old.close();
         const QString base = dataPath("Q12_2026-12-05");
-        const CliRun run = runCli({"--lang", "de", "export-csv", base, file}, dir.path());
+        const QFileInfo baseInfo(base);
+        const CliRun run =
+            relative ? runCli({"--lang", "de", "export-csv", "./" + baseInfo.fileName(), file},
+                              dir.path(), 0, baseInfo.absolutePath())
+                     : runCli({"--lang", "de", "export-csv", base, file}, dir.path());
         QCOMPARE(run.exitCode, 0);
+        QVERIFY(QFileInfo(base).isAbsolute());
         QByteArray wanted = contentOf(dataPath("Q12_de.csv"));
         wanted.replace("@PROJECT@", (base + ".hed").toLatin1());
         QCOMPARE(contentOf(file), wanted);

@@ -176,22 +176,74 @@ private slots:
         QVERIFY(f.prompter.asked.isEmpty());
     }
 
+    void brokenReadoutKeepsTheRowsAndSaysWhere_data()
+    {
+        QTest::addColumn<int>("failingSlot");
+        QTest::addColumn<bool>("garbled");
+        QTest::addColumn<QStringList>("points");
+        QTest::addColumn<QString>("told");
+        const QString start = QString::fromUtf8(
+            "Das Auslesen des Messwertspeichers ist unvollständig: die Verbindung zum Gerät ist "
+            "bei Speicherplatz ");
+        QTest::newRow("silent at 57")
+            << 57 << false << QStringList{"Mpi:80 ", "Mp:1 "}
+            << start + QString::fromUtf8("57 abgebrochen. Die 1 bis dahin gelesenen Messwerte "
+                                         "wurden übernommen; die Speicherplätze 0 bis 57 wurden "
+                                         "nicht gelesen.");
+        // One box says both: the link broke, and what became of the readout.
+        QTest::newRow("garbled at 57")
+            << 57 << true << QStringList{"Mpi:80 ", "Mp:1 "}
+            << QStringLiteral("Keine Kommunikation\n\n") + start +
+                   QString::fromUtf8("57 abgebrochen. Die 1 bis dahin gelesenen Messwerte "
+                                     "wurden übernommen; die Speicherplätze 0 bis 57 wurden "
+                                     "nicht gelesen.");
+        QTest::newRow("at the first slot")
+            << 99 << false << QStringList{"Mp:1 "}
+            << start + QString::fromUtf8("99 abgebrochen. Bis dahin wurde kein Messwert "
+                                         "gelesen; die Speicherplätze 0 bis 99 wurden nicht "
+                                         "gelesen.");
+        QTest::newRow("at the last slot")
+            << 0 << false << QStringList{"Mpi:20 ", "Mpi:80 ", "Mp:1 "}
+            << start + QString::fromUtf8("0 abgebrochen. Die 2 bis dahin gelesenen Messwerte "
+                                         "wurden übernommen; der Speicherplatz 0 wurde nicht "
+                                         "gelesen.");
+    }
     void brokenReadoutKeepsTheRowsAndSaysWhere()
     {
+        QFETCH(int, failingSlot);
+        QFETCH(bool, garbled);
+        QFETCH(QStringList, points);
+        QFETCH(QString, told);
         MemoryWindow f;
         QVERIFY(f.openWithProfile());
         f.store(80);
         f.store(20);
-        f.onSlotRequest(57, [&] { f.simulator.faults().silent = true; });
+        f.onSlotRequest(failingSlot, [&] {
+            f.link().setTiming({20, 40}); // every attempt fails now
+            if (garbled)
+                f.simulator.faults().corruptCharacterAt = 3;
+            else
+                f.simulator.faults().silent = true;
+        });
         f.choose("mnu_readeeprom");
-        QCOMPARE(f.measuringPoints(), (QStringList{"Mpi:80 ", "Mp:1 "}));
+        QCOMPARE(f.measuringPoints(), points);
         QVERIFY(f.window->lists().dataChanged());
         QCOMPARE(f.prompter.asked.size(), 1);
-        const Prompter::Message& told = f.prompter.asked.first();
-        QVERIFY2(told.text.contains(QString::fromUtf8("unvollständig")) &&
-                     told.text.contains("Speicherplatz 57"),
-                 qPrintable(told.text));
+        QCOMPARE(f.prompter.asked.first().text, told);
+        QCOMPARE(f.prompter.asked.first().title, QString::fromUtf8("Keine Verbindung zum Gerät"));
         QVERIFY(!f.window->isBusy());
+    }
+
+    void emptyMemoryIsSaid()
+    {
+        MemoryWindow f;
+        QVERIFY(f.openWithProfile());
+        f.choose("mnu_readeeprom");
+        QCOMPARE(f.measuringPoints(), QStringList{"Mp:1 "});
+        QCOMPARE(f.prompter.asked.size(), 1);
+        QCOMPARE(f.prompter.asked.first().text,
+                 QString::fromUtf8("Im Speicher des Geräts sind keine Messwerte"));
+        QCOMPARE(f.prompter.asked.first().title, QStringLiteral("Messwertspeicher auslesen"));
     }
 
     void closingDuringTheReadoutKeepsTheRowsForTheSaveQuestion()

@@ -4,12 +4,13 @@
 #include "shell/options_dialog.h"
 
 #include <QAction>
+#include <QFileInfo>
 #include <QGroupBox>
-#include <QLineEdit>
-#include <QTemporaryDir>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QRadioButton>
+#include <QTemporaryDir>
 #include <QTest>
 
 namespace {
@@ -140,6 +141,21 @@ private slots:
                                  << "Port No 3 is not available! Port No = 5"
                                  << "Port not available"
                                  << "5";
+        // The port-taken message is one of the dialog's texts: the language it opened in.
+        QTest::newRow("opened in German, English chosen")
+            << -2 << QList<int>{5} << QList<int>{3}
+            << QString::fromUtf8("Port Nr. 3 ist nicht verfügbar! Port Nr. = 5") + deniedNote
+            << "Port nicht vorhanden"
+            << "5";
+        QTest::newRow("opened in English, German chosen")
+            << -1 << QList<int>{5} << QList<int>{} << "Port No 3 is not available! Port No = 5"
+            << "Port not available"
+            << "5";
+        // The no-port message is the main window's: the language just chosen.
+        QTest::newRow("no port, opened in German, English chosen")
+            << -2 << QList<int>{} << QList<int>{} << "No Serialport available !"
+            << "Error Serialport"
+            << "";
         QTest::newRow("COM3 opens") << 1 << QList<int>{3} << QList<int>{} << ""
                                     << ""
                                     << "3";
@@ -170,11 +186,14 @@ private slots:
         QFETCH(QString, storedPort);
         Options app;
         app.seed("Ports", "COM3", "/nonexistent/ttyZ3");
-        OptionsDialog& dialog = app.open(language);
+        // A negative language: the dialog opens in the other one and -language is chosen.
+        OptionsDialog& dialog = app.open(language < 0 ? 3 + language : language);
         app.port->available = QSet<int>(available.begin(), available.end());
         app.port->denied = QSet<int>(denied.begin(), denied.end());
         app.port->openAttempts.clear();
         app.choose("Opt_Com3");
+        if (language < 0)
+            app.choose(language == -1 ? "Opt_Deutsch" : "Opt_English");
         click(dialog, "But_Ok");
 
         QCOMPARE(app.port->openAttempts.first(), 3);
@@ -304,6 +323,58 @@ private slots:
         app.window->close();
         QCOMPARE(app.stored("Optionen", "COMMPORT"), QStringLiteral("1"));
         QCOMPARE(app.stored("Optionen", "Sprache"), QStringLiteral("1"));
+    }
+
+    // The telegram log is part of the choice: a failed OK leaves it as it was, in use and in the
+    // settings, and Cancel afterwards leaves every setting as it was when the dialog opened.
+    void failedOkLeavesTheTelegramLogAsItWas_data()
+    {
+        QTest::addColumn<bool>("logOnBefore");
+        QTest::addColumn<bool>("logOnChosen");
+        QTest::newRow("off, a file chosen") << false << true;
+        QTest::newRow("on, another file chosen") << true << true;
+        QTest::newRow("on, switched off") << true << false;
+    }
+    void failedOkLeavesTheTelegramLogAsItWas()
+    {
+        QFETCH(bool, logOnBefore);
+        QFETCH(bool, logOnChosen);
+        QTemporaryDir dir;
+        const QString before = logOnBefore ? dir.filePath("before.log") : QString();
+        const QString chosen = logOnChosen ? dir.filePath("chosen.log") : QString();
+        Options app;
+        app.seed("TelegramLog", "File", before);
+        app.open(1);
+        if (logOnBefore)
+            QVERIFY(app.context->telegramLog.start(before));
+        app.port->available = {};
+        app.choose("Opt_Com4");
+        app.choose("Opt_English");
+        child<QLineEdit>(*app.dialog, "Txt_LogFile")->setText(chosen);
+        const auto logIsAsBefore = [&] {
+            QCOMPARE(app.context->telegramLog.isActive(), logOnBefore);
+            if (logOnBefore)
+                QCOMPARE(app.context->telegramLog.path(), before);
+            QCOMPARE(app.stored("TelegramLog", "File"), before);
+            QVERIFY(!QFileInfo::exists(dir.filePath("chosen.log")) ||
+                    QFileInfo(dir.filePath("chosen.log")).size() == 0);
+        };
+
+        click(*app.dialog, "But_Ok");
+        QVERIFY(app.dialog->isVisible());
+        logIsAsBefore();
+
+        app.port->available = {1};
+        click(*app.dialog, "But_Abbrechen");
+        QVERIFY(!app.dialog->isVisible());
+        logIsAsBefore();
+        QCOMPARE(app.context->state.comPort, 1);
+        QCOMPARE(app.context->state.language, 1);
+        QCOMPARE(app.port->openNumber, 1);
+        app.window->close();
+        QCOMPARE(app.stored("Optionen", "COMMPORT"), QStringLiteral("1"));
+        QCOMPARE(app.stored("Optionen", "Sprache"), QStringLiteral("1"));
+        QCOMPARE(app.stored("TelegramLog", "File"), before);
     }
 
     void firmwareButtonGoesOnOnlyWhenAPortOpened_data()

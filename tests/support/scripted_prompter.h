@@ -19,6 +19,7 @@ public:
     QList<QString> inputTitles;
     QQueue<std::optional<QString>> inputs;
     QQueue<QString> fileNames;
+    QList<QString> fileFilters; // the filter of each file chooser opened
     // Called with each question as it is asked (e.g. to look at the window state meanwhile).
     std::function<void(const Message&)> onAsk;
     bool unscriptedPressEnter = false;
@@ -43,12 +44,16 @@ public:
         inputTitles.append(title);
         return inputs.isEmpty() ? std::nullopt : inputs.dequeue();
     }
-    QString openFileName(const QString&, const QString&, const QString&) override
+    QString openFileName(const QString&, const QString&, const QString& filter) override
     {
+        fileFilters.append(filter);
         return fileNames.isEmpty() ? QString() : fileNames.dequeue();
     }
     QString saveFileName(const QString&, const QString&, const QString&) override
     {
         return fileNames.isEmpty() ? QString() : fileNames.dequeue();
     }
+    // Beeps are recorded among the questions: the index of the question each came before.
+    void beep() override { beepsBefore.append(int(asked.size())); }
+    QList<int> beepsBefore;
 };
