@@ -80,3 +80,9 @@ QString QtPrompter::saveFileName(const QString& title, const QString& folder, co
     return QFileDialog::getSaveFileName(QApplication::activeWindow(), title, folder, filter,
                                         nullptr, QFileDialog::DontConfirmOverwrite);
 }
+
+bool isPromptWindow(const QWidget* window)
+{
+    return window && (window->inherits("QMessageBox") || window->inherits("QInputDialog") ||
+                      window->inherits("QFileDialog"));
+}

@@ -2,6 +2,8 @@
 
 #include "platform/prompter.h"
 
+class QWidget;
+
 // Message boxes, input boxes and file dialogs of the window system, shown over the active window.
 class QtPrompter final : public Prompter {
 public:
@@ -13,3 +15,7 @@ public:
     QString saveFileName(const QString& title, const QString& folder,
                          const QString& filter) override;
 };
+
+// Whether a window is one of the questions QtPrompter shows (a message box, an input box, a file
+// dialog): closing it would answer it for the user.
+bool isPromptWindow(const QWidget* window);
