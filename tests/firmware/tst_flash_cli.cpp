@@ -1,6 +1,7 @@
 #include "cli/cli_main.h"
 #include "firmware/firmware_image.h"
 #include "hex_records.h"
+#include "line_probe.h"
 #include "simulator.h"
 
 #include <QTemporaryDir>
@@ -52,9 +53,11 @@ struct FlashCli {
                       outStream, errorStream, progress, environment);
     }
 
+    // Nothing reached the line since the start, and the loader still announces itself.
     bool loaderHeardNothing()
     {
-        return simulator.bootLoaderStage() == sim::BootLoader::Stage::Announcing;
+        return lineQuietSince(simulator, 0) &&
+               simulator.bootLoaderStage() == sim::BootLoader::Stage::Announcing;
     }
 };
 
@@ -89,7 +92,6 @@ private slots:
         QCOMPARE(cli.run({"flash", path}), 4);
         QVERIFY2(cli.errors.contains(says), qPrintable(cli.errors));
         QVERIFY(cli.out.isEmpty());
-        QTest::qWait(30);
         QVERIFY(cli.loaderHeardNothing());
     }
 
