@@ -2,7 +2,8 @@
 
 // The profile's rules for one measurement row, shared by the fuzz targets whose output becomes a
 // profile row: every field is text a profile file can hold, and the row, written as a profile's
-// measurement file, is read back by the profile loader as that one row, field for field.
+// measurement file, is read back by the profile loader as that one row, which is written again
+// byte for byte as before (the fixed-width zones give back a short field blank-padded).
 #include "measurement/measurement_record.h"
 #include "profile/profile_files.h"
 #include "profile/storable_text.h"
@@ -21,7 +22,8 @@ inline const char* profileRefusal(const MeasurementRecord& row)
         return "the profile loader refuses the row";
     if (loaded.content.rows.size() != 1)
         return "the row reads back as another number of rows";
-    if (loaded.content.rows.first().fields != row.fields)
+    if (profile_files::encodeMeasurementFile(loaded.content.rows) !=
+        profile_files::encodeMeasurementFile({row}))
         return "the row reads back changed";
     return nullptr;
 }

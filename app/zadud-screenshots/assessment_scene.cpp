@@ -62,9 +62,13 @@ QList<MeasurementRecord> breakerRows(double scale, double q5Scale)
     return rows;
 }
 
-// The previous test and today's profile in `folder`, with limits for today's; today's base path.
-QString prepareProfiles(const QString& folder)
+// The previous test and today's profile in the object folder Q12 under `location`, with limits
+// for today's; the object folder, empty when the files could not be written.
+QString prepareProfiles(const QString& location)
 {
+    const QString folder = location + QStringLiteral("/Q12");
+    if (!QDir().mkpath(folder))
+        return {};
     const ProfileHeader header{QStringLiteral("Q12"), QStringLiteral("SF6"), QString()};
     const QString today = folder + QStringLiteral("/Q12 2009 7 3");
     const QString previous = folder + QStringLiteral("/Q12 2008 6 30");
@@ -79,7 +83,7 @@ QString prepareProfiles(const QString& folder)
     settings.limits.insert(QStringLiteral("Erde"), {0.2, QStringLiteral("mOhm")});
     for (const MeasurementRecord& row : breakerRows(1, 1))
         settings.compensation.insert(row_reading::rowKey(row), false);
-    return side_file::save(today, settings) ? QString() : today;
+    return side_file::save(today, settings) ? QString() : folder;
 }
 
 bool waitUntil(const std::function<bool()>& done, int timeoutMs = 20000)
@@ -150,10 +154,6 @@ std::unique_ptr<RemoteWindow> openWithProfile(AppContext& context, language::Val
 
 bool grabAssessmentScene(AppContext& context, sim::Simulator& simulator, const QString& folder)
 {
-    QTemporaryDir location;
-    const QString objectFolder = location.filePath(QStringLiteral("Q12"));
-    if (!QDir().mkpath(objectFolder) || prepareProfiles(objectFolder).isEmpty())
-        return false;
     for (int address : {21, 22, 23})
         simulator.instrument().setWord(address, 30);
     simulator.instrument().setResistance(0.0000452);
@@ -164,6 +164,10 @@ bool grabAssessmentScene(AppContext& context, sim::Simulator& simulator, const Q
 
     // The list after one more measurement, at its left and its right end.
     {
+        QTemporaryDir location;
+        const QString objectFolder = prepareProfiles(location.path());
+        if (objectFolder.isEmpty())
+            return false;
         std::unique_ptr<RemoteWindow> window =
             openWithProfile(context, language::English, objectFolder);
         if (!window)
@@ -187,8 +191,13 @@ bool grabAssessmentScene(AppContext& context, sim::Simulator& simulator, const Q
         window->close();
     }
 
-    // The limits dialog with a default limit, thresholds and reference temperature changed.
+    // The limits dialog of the profile as it was, with a default limit, a threshold and the
+    // reference temperature changed.
     {
+        QTemporaryDir location;
+        const QString objectFolder = prepareProfiles(location.path());
+        if (objectFolder.isEmpty())
+            return false;
         std::unique_ptr<RemoteWindow> window =
             openWithProfile(context, language::German, objectFolder);
         if (!window)
