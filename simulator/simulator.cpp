@@ -138,6 +138,8 @@ void Simulator::readLine()
 {
     char buffer[512];
     const ssize_t n = ::read(line_.fd(), buffer, sizeof buffer);
+    if (n > 0)
+        bytesRead_ += n;
     if (n > 0 && loader_.isOn()) {
         feedBootLoader(QByteArrayView(buffer, n));
     } else if (n > 0) {

@@ -49,6 +49,10 @@ public:
     QList<QByteArray> requests() const { return requests_; }
     void clearRequests() { requests_.clear(); }
 
+    // Every byte read from the line so far, requests, records and noise alike: a test that writes
+    // a probe after everything else knows, once the probe is read, that nothing else came.
+    qint64 bytesRead() const { return bytesRead_; }
+
     // Writes bytes nobody asked for, as an instrument that talks on its own (a boot loader after
     // power-on).
     void sendUnprompted(const QByteArray& bytes);
@@ -97,6 +101,7 @@ private:
     QTimer drainCheck_;
     QElapsedTimer drainClock_;
     QList<QByteArray> requests_;
+    qint64 bytesRead_ = 0;
     BootLoader loader_;
     QElapsedTimer loaderClock_;
     QTimer announce_;

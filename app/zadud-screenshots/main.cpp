@@ -1,7 +1,10 @@
 // zadud-screenshots: pictures of the main, options and remote-control windows for the README,
-// made offscreen against the instrument simulator (scripts/screenshots.sh runs it).
-// Usage: zadud-screenshots OUTPUT_FOLDER [LANGUAGE]; LANGUAGE 1 German, 2 English (default).
+// made offscreen against the instrument simulator (scripts/screenshots.sh runs it), and with an
+// ASSESSMENT_FOLDER the pictures of the assessment in the remote-control window.
+// Usage: zadud-screenshots OUTPUT_FOLDER [LANGUAGE [ASSESSMENT_FOLDER]]; LANGUAGE 1 German,
+// 2 English (default).
 
+#include "assessment_scene.h"
 #include "context/app_context.h"
 #include "platform/clock.h"
 #include "platform/prompter.h"
@@ -80,7 +83,8 @@ int main(int argc, char* argv[])
     QApplication app(argc, argv);
     QApplication::setWindowIcon(programIcon());
     if (argc < 2) {
-        std::fprintf(stderr, "usage: zadud-screenshots OUTPUT_FOLDER [LANGUAGE]\n");
+        std::fprintf(stderr,
+                     "usage: zadud-screenshots OUTPUT_FOLDER [LANGUAGE [ASSESSMENT_FOLDER]]\n");
         return 2;
     }
     const QDir out(QString::fromLocal8Bit(argv[1]));
@@ -117,6 +121,8 @@ int main(int argc, char* argv[])
         ok &= grabModal(QStringLiteral("Frm_DUZ_Remote"),
                         out.filePath(QStringLiteral("remote-control.png")),
                         [&] { window.findChild<QAction*>("Mnu_Fernsteuerung")->trigger(); });
+        if (argc > 3)
+            ok &= grabAssessmentScene(context, simulator, QString::fromLocal8Bit(argv[3]));
         app.exit(ok ? 0 : 1);
     });
     return app.exec();

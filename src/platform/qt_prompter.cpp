@@ -85,3 +85,9 @@ void QtPrompter::beep()
 {
     QApplication::beep();
 }
+
+bool isPromptWindow(const QWidget* window)
+{
+    return window && (window->inherits("QMessageBox") || window->inherits("QInputDialog") ||
+                      window->inherits("QFileDialog"));
+}

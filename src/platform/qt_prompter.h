@@ -2,6 +2,8 @@
 
 #include "platform/prompter.h"
 
+class QWidget;
+
 // Message boxes, input boxes and file dialogs of the window system, shown over the active window.
 class QtPrompter final : public Prompter {
 public:
@@ -14,3 +16,7 @@ public:
                          const QString& filter) override;
     void beep() override;
 };
+
+// Whether a window is one of the questions QtPrompter shows (a message box, an input box, a file
+// dialog): closing it would answer it for the user.
+bool isPromptWindow(const QWidget* window);

@@ -8,6 +8,7 @@
 #include "firmware/serial_number_dialog.h"
 #include "link/link_test.h"
 #include "platform/prompter.h"
+#include "platform/qt_prompter.h"
 #include "platform/screen_dpi.h"
 #include "remote/remote_window.h"
 #include "shell/about_window.h"
@@ -166,8 +167,7 @@ bool MainWindow::readyToShutDown()
     if (!top || top == this)
         return true;
     // A question is the user's to answer: closing it would answer it for them.
-    if (top->inherits("QMessageBox") || top->inherits("QInputDialog") ||
-        top->inherits("QFileDialog"))
+    if (isPromptWindow(top))
         return false;
     if (top != askedToClose_) {
         askedToClose_ = top;

@@ -1,6 +1,7 @@
 #include "cli/cli_main.h"
 #include "firmware/firmware_image.h"
 #include "hex_records.h"
+#include "line_probe.h"
 #include "link/transceiver.h"
 #include "simulator.h"
 
@@ -55,9 +56,11 @@ struct FlashCli {
                       outStream, errorStream, progress, environment);
     }
 
+    // Nothing reached the line since the start, and the loader still announces itself.
     bool loaderHeardNothing()
     {
-        return simulator.bootLoaderStage() == sim::BootLoader::Stage::Announcing;
+        return lineQuietSince(simulator, 0) &&
+               simulator.bootLoaderStage() == sim::BootLoader::Stage::Announcing;
     }
 };
 
@@ -104,7 +107,6 @@ private slots:
         QCOMPARE(cli.run({"flash", "--serial", "85", path}), 4);
         QVERIFY2(cli.errors.contains(says), qPrintable(cli.errors));
         QVERIFY(cli.out.isEmpty());
-        QTest::qWait(30);
         QVERIFY(cli.loaderHeardNothing());
     }
 

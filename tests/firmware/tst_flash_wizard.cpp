@@ -3,6 +3,7 @@
 #include "firmware/flash_wizard.h"
 #include "firmware/serial_number_dialog.h"
 #include "hex_records.h"
+#include "line_probe.h"
 #include "modal_driver.h"
 #include "platform/screen_dpi.h"
 #include "simulated_instrument.h"
@@ -54,6 +55,7 @@ struct WizardOnLine : SimulatedInstrument {
     // Clicks "Receive mode on"; the instrument is switched on this much later.
     void receive(int powerOnAfterMs = 50)
     {
+        readBeforeReceiving = simulator.bytesRead();
         if (powerOnAfterMs >= 0)
             simulator.powerOnBootLoader(powerOnAfterMs);
         // A transfer that waits for ever fails the test instead of hanging it.
@@ -64,10 +66,14 @@ struct WizardOnLine : SimulatedInstrument {
         button("But_Empfangsmodus")->click();
     }
     int recordsReceived() { return int(simulator.bootLoader().records().size()); }
+    // Nothing reached the line since "Receive mode on" was clicked, and the loader still
+    // announces itself.
     bool loaderHeardNothing()
     {
-        return simulator.bootLoaderStage() == sim::BootLoader::Stage::Announcing;
+        return lineQuietSince(simulator, readBeforeReceiving) &&
+               simulator.bootLoaderStage() == sim::BootLoader::Stage::Announcing;
     }
+    qint64 readBeforeReceiving = 0;
 };
 
 QList<QByteArray> someRecords(int count)
@@ -200,7 +206,6 @@ private slots:
         bad[12] = 'G';
         line.writeImage(joinLines({dataRecordOfLength(43), bad, Stop}));
         line.receive(0);
-        QTest::qWait(50);
         QCOMPARE(line.prompter.asked.size(), 1);
         QVERIFY2(line.prompter.asked[0].text.contains("damaged in line 2"),
                  qPrintable(line.prompter.asked[0].text));
@@ -235,7 +240,6 @@ private slots:
         chosen.close();
         line.prompter.fileNames.enqueue(chosen.fileName());
         line.receive(0);
-        QTest::qWait(50);
         QCOMPARE(line.prompter.asked.size(), 2);
         const QString pathMessage = line.prompter.asked[0].text;
         QVERIFY(pathMessage.startsWith("Wrong or empty path/filename"));

@@ -47,8 +47,10 @@ private slots:
         QVERIFY(memory.writeEepromWord(77, 1234));
         QVERIFY(memory.readEepromWord(77));
         QCOMPARE(line.link().receivedValue(), 1234);
-        QTest::qWait(30);
-        QVERIFY(line.takeRequests().isEmpty());
+        // Out of the demo, the next request is the first the instrument hears.
+        line.context->state.demoActive = false;
+        QVERIFY(line.link().sendTelegram("TB", 0, 0));
+        QCOMPARE(line.takeRequests(), QStringList{":TB0000AA"});
     }
 
     void entryValues_data()

@@ -34,6 +34,29 @@ private slots:
                  0);
     }
 
+    // Data lines as the instrument sends them, written out byte for byte: the simulator answers
+    // with the same encoder, so the other cases alone could not tell a wrong encoder.
+    void encodesDataLines_data()
+    {
+        QTest::addColumn<QByteArray>("tag");
+        QTest::addColumn<int>("value");
+        QTest::addColumn<QByteArray>("line");
+        QTest::newRow("firmware 412") << QByteArray("T9") << 412 << QByteArray("!T9019C96\r\n");
+        QTest::newRow("negative voltage half")
+            << QByteArray("TB") << -200 << QByteArray("!TBFF3873\r\n");
+    }
+    void encodesDataLines()
+    {
+        QFETCH(QByteArray, tag);
+        QFETCH(int, value);
+        QFETCH(QByteArray, line);
+        QCOMPARE(telegram::frameDataLine(tag, value), line);
+        const telegram::DataAnswer answer =
+            telegram::checkDataAnswer(line + telegram::AcknowledgeLine.toByteArray());
+        QVERIFY(answer.valid);
+        QCOMPARE(answer.value, value);
+    }
+
     void decodesDataLines_data()
     {
         QTest::addColumn<QByteArray>("received");

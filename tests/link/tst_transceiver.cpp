@@ -211,11 +211,13 @@ private slots:
         QVERIFY(line.start());
         // An instrument that talks on its own (a boot loader after power-on does): far more than
         // the port's read buffer holds.
+        int writes = 0;
+        connect(&line.simulator, &sim::Simulator::written, this, [&writes] { ++writes; });
         for (int i = 0; i < 20; ++i) {
             line.simulator.sendUnprompted(QByteArray(1000, '2'));
-            QTest::qWait(5);
+            QTest::qWait(5); // the instrument talks in bursts
         }
-        QTest::qWait(50);
+        QTRY_COMPARE(writes, 20);
         QVERIFY(line.link().sendTelegram("TB", 0, 0));
     }
 
@@ -226,8 +228,10 @@ private slots:
         line.context->state.demoActive = true;
         QVERIFY(line.link().sendTelegram("T9", 1, 999));
         QCOMPARE(line.link().receivedValue(), 999);
-        QTest::qWait(50);
-        QVERIFY(line.takeRequests().isEmpty());
+        // Out of the demo, the next request is the first the instrument hears.
+        line.context->state.demoActive = false;
+        QVERIFY(line.link().sendTelegram("TB", 0, 0));
+        QCOMPARE(line.takeRequests(), QStringList{":TB0000AA"});
     }
 
     void hangUpMidAnswerEndsLikeATimeout()

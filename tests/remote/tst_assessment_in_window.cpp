@@ -176,24 +176,10 @@ private slots:
         QCOMPARE(f.cell("Mp:1", E::Corrected), QStringLiteral("43.5 uOhm"));
         QCOMPARE(f.cell("Mp:1", E::Deviation), QString());
 
-        if (const QByteArray shots = qgetenv("ZADUD_SHOTS"); !shots.isEmpty()) {
-            f.window->resize(1400, 900);
-            QTest::qWait(50);
-            f.window->grab().save(QString::fromLocal8Bit(shots) + "/remote_left.png");
-            auto* list = f.control<QTreeView>("Lsv_Measurements");
-            list->scrollTo(f.model().index(0, 23));
-            list->horizontalScrollBar()->setValue(list->horizontalScrollBar()->maximum());
-            QTest::qWait(50);
-            f.window->grab().save(QString::fromLocal8Bit(shots) + "/remote_right.png");
-        }
-
         // Saved, the profile files hold the nineteen fields only.
         f.window->findChild<QAction*>("Mnu_Save")->trigger();
         QCOMPARE(contentOf(f.base() + ".mvs"),
                  profile_files::encodeMeasurementFile(f.window->lists().measurementRecords()));
-        if (const QByteArray shots = qgetenv("ZADUD_SHOTS"); !shots.isEmpty())
-            for (const QFileInfo& file : QDir(f.location.filePath("Q12")).entryInfoList(QDir::Files))
-                QFile::copy(file.filePath(), QString::fromLocal8Bit(shots) + "/" + file.fileName());
     }
 
     void dialogEditsTheSideFile()
@@ -211,8 +197,6 @@ private slots:
             child<QLineEdit>(dialog, "Txt_Balance")->setText("70");
             child<QLineEdit>(dialog, "Txt_Reference")->setText("25,0");
             child<QLineEdit>(dialog, "Txt_MinimumCurrent")->setText("100");
-            if (const QByteArray shots = qgetenv("ZADUD_SHOTS"); !shots.isEmpty())
-                dialog.grab().save(QString::fromLocal8Bit(shots) + "/limits_dialog_de.png");
             ::click(dialog, "But_Save");
         });
         f.window->findChild<QAction*>("mnu_Limits")->trigger();

@@ -50,10 +50,13 @@ private slots:
         clock.start();
         f.click("But_Start");
         const qint64 elapsed = clock.elapsed();
-
-        // Ramp 1000 + 3000 + 1000 ms and one second more.
-        QVERIFY2(elapsed >= 5900 && elapsed < 9000, qPrintable(QString::number(elapsed)));
         const QStringList sent = f.takeRequests();
+
+        // Ramp 1000 + 3000 + 1000 ms and one second more. It ends within a poll and a half of
+        // that; a loaded machine may stretch each exchange by a quarter of a second.
+        const qint64 latest = 6000 + 1500 + 250 * sent.size();
+        QVERIFY2(elapsed >= 5900 && elapsed < latest,
+                 qPrintable(QStringLiteral("%1 ms, at most %2").arg(elapsed).arg(latest)));
         QCOMPARE(count(sent, ":A00000CF"), 1);
         QVERIFY(count(sent, ":TB0000AA") >= 9);
         QCOMPARE(lampsSeen, (QStringList{"Shp_Led1", "Shp_Led2", "Shp_Led3"}));

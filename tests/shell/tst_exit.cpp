@@ -8,7 +8,9 @@
 #include <QCloseEvent>
 #include <QDialog>
 #include <QRadioButton>
+#include <QSignalSpy>
 #include <QTest>
+#include <QTimer>
 
 namespace {
 
@@ -108,7 +110,13 @@ private slots:
         QVERIFY(pendingWhileOpen);
         QCOMPARE(stubborn.closeRequests, 1);
         QVERIFY(!window.isExitPending());
-        QTest::qWait(200);
+        // An exit still under way goes on at its next tick (50 ms): one tick later, the window
+        // is still there.
+        QTimer nextTick;
+        nextTick.setSingleShot(true);
+        QSignalSpy ticked(&nextTick, &QTimer::timeout);
+        nextTick.start(60);
+        QVERIFY(ticked.wait());
         QVERIFY(window.isVisible());
     }
 

@@ -120,12 +120,12 @@ private slots:
         QVERIFY(program.waitForBytes(2)); // announced again and again
         QVERIFY(program.received().startsWith("22"));
         program.send("2");
-        QTest::qWait(30);
+        QTRY_VERIFY(simulator.bootLoaderStage() == sim::BootLoader::Stage::Unlocking);
         program.clearReceived();
         program.send("8635");
-        QVERIFY(program.waitForBytes(5));
-        QVERIFY(program.received().contains(':'));
-        QTest::qWait(50);
+        // Announcements already on their way may come first.
+        QTRY_VERIFY(program.received().contains("8635:"));
+        QTRY_VERIFY(simulator.bootLoaderStage() == sim::BootLoader::Stage::Receiving);
         program.clearReceived();
         program.send(hexRecord(0, 0, "ab"));
         program.send(hexRecord(0, 2, "cd"));

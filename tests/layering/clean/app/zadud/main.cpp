@@ -1,0 +1,2 @@
+#include "shell/main_window.h"
+#include "platform/qt_prompter.h"

@@ -1,0 +1,2 @@
+#include "link/telegram_log.h"
+#include "simulator.h"

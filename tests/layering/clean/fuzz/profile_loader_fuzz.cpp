@@ -1,0 +1,2 @@
+#include "profile/profile_files.h"
+#include <fuzzer/FuzzedDataProvider.h>

@@ -1,0 +1,3 @@
+#include "telegram_framer.h"
+#include "link/telegram.h"
+#include <QSocketNotifier>

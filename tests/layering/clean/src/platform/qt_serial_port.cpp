@@ -1,0 +1,3 @@
+#include <QSerialPort>
+#include <QSettings>
+QPrinter* printer = nullptr;

@@ -1,0 +1,1 @@
+#include "session/remote_session.h"

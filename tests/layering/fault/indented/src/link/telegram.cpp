@@ -1,0 +1,3 @@
+#if defined(QT_DEBUG)
+    #include "session/remote_session.h"
+#endif

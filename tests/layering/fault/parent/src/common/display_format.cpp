@@ -1,0 +1,1 @@
+#include "../state/program_state.h"

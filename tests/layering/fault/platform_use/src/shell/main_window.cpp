@@ -1,0 +1,4 @@
+bool isQuestion(const QWidget* top)
+{
+    return top->inherits("QMessageBox");
+}
