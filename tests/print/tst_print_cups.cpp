@@ -25,8 +25,8 @@ private slots:
         const QString output = qEnvironmentVariable("ZADUD_TEST_PRINTER_OUTPUT");
         if (queue.isEmpty())
             QSKIP("needs a CUPS queue: run through cups_end_to_end.sh");
-        const QStringList printers = PrinterDevice::installedPrinters();
-        QVERIFY2(printers.contains(queue), qPrintable(printers.join(", ")));
+        const InstalledPrinters printers = InstalledPrinters::ofSystem();
+        QVERIFY2(printers.names.contains(queue), qPrintable(printers.names.join(", ")));
 
         TempSettings temp;
         ScriptedPrompter prompter;

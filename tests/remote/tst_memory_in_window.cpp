@@ -227,7 +227,8 @@ private slots:
         });
         f.choose("mnu_readeeprom");
         QCOMPARE(f.measuringPoints(), points);
-        QVERIFY(f.window->lists().dataChanged());
+        // Rows read before the break count as changed; with none read nothing changed.
+        QCOMPARE(f.window->lists().dataChanged(), points.size() > 1);
         QCOMPARE(f.prompter.asked.size(), 1);
         QCOMPARE(f.prompter.asked.first().text, told);
         QCOMPARE(f.prompter.asked.first().title, QString::fromUtf8("Keine Verbindung zum Gerät"));
