@@ -37,6 +37,11 @@ std::optional<PrintSource> loadSource(CliSession& session, const QString& basePa
         profile_files::loadProfileFiles(basePath, profile_files::OpenThreshold);
     if (loaded.status == profile_files::LoadStatus::Loaded)
         return PrintSource::fromProfile(basePath, loaded.content);
+    if (loaded.status == profile_files::LoadStatus::Refused) {
+        session.fail(exit_code::FileError,
+                     QStringLiteral("cannot read the profile: %1").arg(loaded.refusal.problem()));
+        return std::nullopt;
+    }
     session.fail(exit_code::FileError,
                  QStringLiteral("cannot read the profile: %1 %2")
                      .arg(basePath + loaded.failedExtension,
