@@ -23,11 +23,7 @@ struct HostileFiles : CliFixture {
         base = out.trimmed();
         return !base.isEmpty();
     }
-    QByteArray files() const
-    {
-        return contentOf(base + ".hed") + '|' + contentOf(base + ".cmt") + '|' +
-               contentOf(base + ".mvs");
-    }
+    QByteArray files() const { return profile_rows::filesOf(base); }
     // kind: "fifo", "zero" (a link to /dev/zero), "dir", "big" (2 MiB), or else the bytes.
     bool put(const QString& path, const QString& kind, const QByteArray& bytes) const
     {

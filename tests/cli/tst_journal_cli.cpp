@@ -37,11 +37,7 @@ struct JournalCli : CliFixture {
         base = out.trimmed();
         return !base.isEmpty();
     }
-    QByteArray files() const
-    {
-        return contentOf(base + ".hed") + '|' + contentOf(base + ".cmt") + '|' +
-               contentOf(base + ".mvs");
-    }
+    QByteArray files() const { return profile_rows::filesOf(base); }
     QStringList rowsInFile() const { return profile_rows::pointsInFile(base); }
     QStringList journalled() const
     {
