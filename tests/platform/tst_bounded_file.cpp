@@ -84,11 +84,9 @@ private slots:
         }
     }
 
-    void aFileThatGrowsIsReadOnlyUpToTheLimit()
+    void readingStopsOneByteBeyondTheLimit()
     {
-        // /dev/zero behind a limit check that it passes would be read without end; a regular
-        // file cannot grow during the test, so the bound is shown on a larger file and a small
-        // limit.
+        // Never more than limit + 1 bytes are taken: one beyond the limit is enough to refuse.
         QTemporaryDir dir;
         const QString path = dir.filePath("big");
         QVERIFY(writeFile(path, QByteArray(5000, 'y')));
