@@ -6,6 +6,15 @@
 #include "platform/serial_port.h"
 #include "state/program_state.h"
 
+namespace {
+
+bool containsErrorLine(const QByteArray& bytes)
+{
+    return bytes.contains(telegram::ErrorLine.toByteArray());
+}
+
+} // namespace
+
 Transceiver::Transceiver(SerialPort& port, ProgramState& state, Prompter& prompter, QObject* parent)
     : QObject(parent), port_(port), state_(state), prompter_(prompter)
 {
@@ -124,11 +133,6 @@ bool Transceiver::receiveAnswer(QByteArrayView code, int timeoutMs)
     wait_.until([this] { return collector_.isComplete() || linkTimer_.hasFired(); });
     receiving_ = false;
     return collector_.isComplete();
-}
-
-bool Transceiver::containsErrorLine(const QByteArray& bytes)
-{
-    return bytes.contains(telegram::ErrorLine.toByteArray());
 }
 
 AttemptResult Transceiver::incompleteResult() const

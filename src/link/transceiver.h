@@ -86,7 +86,6 @@ private:
     void report(const QByteArray& request, int attempt, AttemptResult result);
     // What an attempt that brought no complete answer is logged as.
     AttemptResult incompleteResult() const;
-    static bool containsErrorLine(const QByteArray& bytes);
     void onReadyRead();
 
     SerialPort& port_;
