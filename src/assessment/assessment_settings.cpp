@@ -2,6 +2,7 @@
 
 #include "assessment/assessment_rules.h"
 #include "assessment/row_reading.h"
+#include "platform/bounded_file.h"
 
 #include <QDir>
 #include <QFile>
@@ -338,15 +339,16 @@ QByteArray encode(const AssessmentSettings& settings)
 LoadResult load(const QString& basePath)
 {
     LoadResult result;
-    QFile file(pathFor(basePath));
-    if (!file.exists())
+    const bounded_file::Content file =
+        bounded_file::read(pathFor(basePath), bounded_file::SideFileLimit);
+    if (file.status == bounded_file::Status::Missing)
         return result;
-    if (!file.open(QIODevice::ReadOnly)) {
+    if (!file.isRead()) {
         result.ok = false;
-        result.error = file.errorString();
+        result.error = file.problem();
         return result;
     }
-    result.parsed = parse(file.readAll());
+    result.parsed = parse(file.data);
     return result;
 }
 

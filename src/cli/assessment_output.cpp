@@ -27,8 +27,11 @@ std::optional<QList<MeasurementRecord>> loadRows(CliSession& cli, const QString&
     const profile_files::LoadResult loaded =
         profile_files::loadProfileFiles(basePath, profile_files::OpenThreshold);
     if (loaded.status != profile_files::LoadStatus::Loaded) {
-        cli.fail(exit_code::FileError, QStringLiteral("cannot read the profile %1 (%2)")
-                                           .arg(basePath, basePath + loaded.failedExtension));
+        cli.fail(exit_code::FileError,
+                 loaded.status == profile_files::LoadStatus::Refused
+                     ? QStringLiteral("cannot read the profile: %1").arg(loaded.refusal.problem())
+                     : QStringLiteral("cannot read the profile %1 (%2)")
+                           .arg(basePath, basePath + loaded.failedExtension));
         return std::nullopt;
     }
     return loaded.content.rows;

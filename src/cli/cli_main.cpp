@@ -62,6 +62,10 @@ int runCli(const QStringList& arguments, QTextStream& out, QTextStream& errors, 
     SettingsStore settings = environment.settingsFile.isEmpty()
                                  ? SettingsStore(ProgramName)
                                  : SettingsStore::atFile(environment.settingsFile);
+    if (const QString problem = settings.problem(); !problem.isEmpty()) {
+        errors << "zadud-cli: " << problem << Qt::endl;
+        return exit_code::FileError;
+    }
     AppContext app = environment.makePort
                          ? AppContext(std::move(settings), prompter, clock, environment.makePort())
                          : AppContext(std::move(settings), prompter, clock);

@@ -67,7 +67,8 @@ int readMemory(CliSession& cli, const CommandArguments& arguments)
     // no measurement is lost when that fails.
     const QList<MeasurementRecord>& rows = remote.lists.measurementRecords();
     const int read = memory.rowsRead();
-    for (int row = 0; row < read; ++row)
+    // A slot the profile held already from its journal is not added again, yet was read.
+    for (int row = 0; row < std::min<int>(read, int(rows.size())); ++row)
         cli.out << recordLine(rows[row]) << '\n';
     cli.out.flush();
 

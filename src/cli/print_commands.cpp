@@ -44,6 +44,11 @@ std::optional<PrintSource> loadSource(CliSession& session, const QString& basePa
             QDir::cleanPath(QFileInfo(source.projectName).absoluteFilePath()));
         return source;
     }
+    if (loaded.status == profile_files::LoadStatus::Refused) {
+        session.fail(exit_code::FileError,
+                     QStringLiteral("cannot read the profile: %1").arg(loaded.refusal.problem()));
+        return std::nullopt;
+    }
     session.fail(exit_code::FileError,
                  QStringLiteral("cannot read the profile: %1 %2")
                      .arg(basePath + loaded.failedExtension,

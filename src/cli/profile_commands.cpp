@@ -3,11 +3,14 @@
 #include "cli/cli_session.h"
 #include "cli/commands.h"
 #include "cli/exit_codes.h"
+#include "cli/profile_target.h"
 #include "platform/clock.h"
 #include "profile/folder_creation.h"
 #include "profile/object_id.h"
 #include "profile/profile_file_names.h"
 #include "profile/profile_files.h"
+#include "profile/profile_journal.h"
+#include "profile/profile_lists.h"
 #include "profile/profile_location.h"
 #include "profile/storable_text.h"
 #include "common/language.h"
@@ -96,6 +99,33 @@ int newProfile(CliSession& session, const CommandArguments& arguments)
     return exit_code::Ok;
 }
 
+// Takes the unsaved rows of a journal into the profile and saves it, without the instrument.
+int restoreProfile(CliSession& session, const CommandArguments& arguments)
+{
+    const QString basePath = profile_target::baseFrom(arguments.positional().value(0));
+    ProfileLists lists(session.app.state.language);
+    journal_recovery::Outcome journal;
+    if (const int status = profile_target::load(session, basePath, lists, true, &journal);
+        status != exit_code::Ok)
+        return status;
+    const qsizetype before = profile_files::loadProfileFiles(basePath, profile_files::OpenThreshold)
+                                 .content.rows.size();
+    const qsizetype restored = lists.measurementRecords().size() - before;
+    if (lists.dataChanged()) {
+        if (const int status = profile_target::save(session, basePath, lists.commentLines(),
+                                                    lists.measurementRecords());
+            status != exit_code::Ok)
+            return status;
+    } else {
+        // Nothing unsaved was in it: the rows it kept are in the files.
+        ProfileJournal::remove(basePath);
+    }
+    session.out << "restored=" << restored << Qt::endl;
+    // A part of the journal stayed behind (the notes said which): the script learns it.
+    const bool partly = journal.foreign || journal.lostRows > 0 || !journal.refusedRows.isEmpty();
+    return partly ? exit_code::FileError : exit_code::Ok;
+}
+
 } // namespace
 
 QList<Command> profileCommands()
@@ -115,5 +145,11 @@ QList<Command> profileCommands()
          false,
          newProfile,
          checkNewProfile},
+        {"restore", "restore BASE",
+         "Takes the measurements a crash left unsaved beside the profile BASE (its journal) into "
+         "the profile and saves it, without the instrument; prints restored=N. A journal of "
+         "other contents is moved aside to BASE.journal.<date-time>. Exit 4 when a part of the "
+         "journal could not be taken in (it is kept, and the message says where).",
+         1, 1, {}, {}, false, restoreProfile},
     };
 }

@@ -3,6 +3,7 @@
 #include "cli/cli_session.h"
 #include "cli/command_line.h"
 #include "cli/exit_codes.h"
+#include "common/language.h"
 #include "profile/journal_recovery.h"
 #include "profile/profile_files.h"
 #include "profile/profile_journal.h"
@@ -25,12 +26,16 @@ QString unwritableFile(const ProfileFileNames& files)
 }
 } // namespace
 
-QString basePath(const CommandArguments& arguments)
+QString baseFrom(QString path)
 {
-    QString path = arguments.value(Option);
     if (path.endsWith(profile_files::MeasurementExtension, Qt::CaseInsensitive))
         path.chop(profile_files::MeasurementExtension.size());
     return path;
+}
+
+QString basePath(const CommandArguments& arguments)
+{
+    return baseFrom(arguments.value(Option));
 }
 
 QString checkOption(const CommandArguments& arguments)
@@ -42,42 +47,44 @@ QString checkOption(const CommandArguments& arguments)
 
 namespace {
 // Restores what the journal beside the profile holds, or refuses to go on without restore.
-int takeJournal(CliSession& cli, const QString& basePath, ProfileLists& lists, bool restore)
+int takeJournal(CliSession& cli, const QString& basePath, ProfileLists& lists, bool restore,
+                journal_recovery::Outcome& outcome)
 {
-    const ProfileJournal::Recovery recovery = ProfileJournal::read(basePath);
-    if (recovery.status != ProfileJournal::Status::Found)
-        return exit_code::Ok;
+    outcome = journal_recovery::take(lists, basePath, [restore](int) { return restore; });
     const QString journalFile = ProfileJournal::pathFor(basePath);
-    if (!restore && !recovery.rows.isEmpty())
+    for (const Prompter::Message& note : outcome.notes(basePath, language::English))
+        cli.errors << "zadud-cli: "
+                   << (note.text.contains(journalFile) ? note.text
+                                                       : journalFile + QStringLiteral(": ") +
+                                                             note.text)
+                   << Qt::endl;
+    if (outcome.declined)
         return cli.fail(exit_code::FileError,
                         QStringLiteral("%1 unsaved measurements of this profile are kept in %2; "
                                        "take them in with --restore, or delete that file to "
                                        "drop them")
-                            .arg(recovery.rows.size())
+                            .arg(outcome.found)
                             .arg(journalFile));
-    journal_recovery::restoreRows(lists, recovery.rows);
-    if (!recovery.rows.isEmpty())
+    // Rows would be added with nowhere safe to keep them until the save.
+    if (!outcome.canFollow())
+        return exit_code::FileError;
+    if (outcome.restored)
         cli.errors << QStringLiteral("zadud-cli: restored %1 unsaved measurements from %2")
-                          .arg(recovery.rows.size())
+                          .arg(outcome.found)
                           .arg(journalFile)
                    << Qt::endl;
-    if (recovery.lostRows > 0) {
-        // Written afresh without the broken line, which would spoil the next row.
-        ProfileJournal::rewrite(basePath, recovery.rows);
-        cli.errors << QStringLiteral("zadud-cli: %1 half-written measurement(s) at the end of %2 "
-                                     "could not be restored")
-                          .arg(recovery.lostRows)
-                          .arg(journalFile)
-                   << Qt::endl;
-    }
     return exit_code::Ok;
 }
 } // namespace
 
-int load(CliSession& cli, const QString& basePath, ProfileLists& lists, bool restore)
+int load(CliSession& cli, const QString& basePath, ProfileLists& lists, bool restore,
+         journal_recovery::Outcome* taken)
 {
     const profile_files::LoadResult profile =
         profile_files::loadProfileFiles(basePath, profile_files::OpenThreshold);
+    if (profile.status == profile_files::LoadStatus::Refused)
+        return cli.fail(exit_code::FileError, QStringLiteral("cannot read the profile: %1")
+                                                  .arg(profile.refusal.problem()));
     if (profile.status != profile_files::LoadStatus::Loaded)
         return cli.fail(exit_code::FileError,
                         QStringLiteral("cannot read the profile %1 (%2)")
@@ -86,7 +93,11 @@ int load(CliSession& cli, const QString& basePath, ProfileLists& lists, bool res
         return cli.fail(exit_code::FileError,
                         QStringLiteral("cannot write the profile: %1").arg(unwritable));
     lists.loadProfile(profile.content.comments, profile.content.rows);
-    if (const int status = takeJournal(cli, basePath, lists, restore); status != exit_code::Ok)
+    journal_recovery::Outcome outcome;
+    const int status = takeJournal(cli, basePath, lists, restore, outcome);
+    if (taken)
+        *taken = outcome;
+    if (status != exit_code::Ok)
         return status;
     auto* journal = new ProfileJournal(&lists);
     journal_recovery::follow(*journal, lists, basePath, [&cli](const QString& reason) {

@@ -3,6 +3,7 @@
 void AnswerCollector::reset(int expectedLength)
 {
     buffer_.clear();
+    received_.clear();
     expected_ = expectedLength;
     started_ = false;
     complete_ = false;
@@ -12,6 +13,9 @@ void AnswerCollector::feed(const QByteArray& chunk)
 {
     if (complete_ || chunk.isEmpty())
         return;
+    received_ += chunk;
+    if (received_.size() > SizeCap)
+        received_ = received_.right(SizeCap);
     if (!started_) {
         // Replacing, not appending: a chunk that begins with anything else is discarded.
         buffer_ = chunk;

@@ -17,9 +17,12 @@ public:
     bool isComplete() const { return complete_; }
     bool hasStart() const { return started_; }
     const QByteArray& buffer() const { return buffer_; }
+    // Every byte that arrived since reset, also what was dropped (the last SizeCap bytes).
+    const QByteArray& received() const { return received_; }
 
 private:
     QByteArray buffer_;
+    QByteArray received_;
     int expected_ = 11;
     bool started_ = false;
     bool complete_ = false;

@@ -5,10 +5,10 @@
 // What became of one attempt of an exchange.
 enum class AttemptResult {
     Acknowledged, // the instrument's acknowledgement (with a sound data line where one is due)
-    ErrorAnswer,  // the instrument's error line
+    ErrorAnswer,  // the instrument's error line (also where a data line was due)
     BadData,      // a data line whose checksum failed
-    Unknown,      // a complete answer that ends in no known line
-    Timeout,      // no complete answer within the attempt's time-out
+    Unknown,      // bytes that end in no known line, complete or not
+    Timeout,      // nothing at all arrived within the attempt's time-out
     NoDevice,     // the port's device is gone: nothing was sent
 };
 
@@ -16,7 +16,7 @@ enum class AttemptResult {
 class ExchangeObserver {
 public:
     virtual ~ExchangeObserver() = default;
-    // answer: the bytes received, as they came (partial after a time-out).
+    // answer: every byte received in the attempt, as it came (also bytes that were dropped).
     virtual void attemptMade(const QByteArray& request, const QByteArray& answer, int attempt,
                              AttemptResult result) = 0;
 };

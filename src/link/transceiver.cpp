@@ -6,6 +6,15 @@
 #include "platform/serial_port.h"
 #include "state/program_state.h"
 
+namespace {
+
+bool containsErrorLine(const QByteArray& bytes)
+{
+    return bytes.contains(telegram::ErrorLine.toByteArray());
+}
+
+} // namespace
+
 Transceiver::Transceiver(SerialPort& port, ProgramState& state, Prompter& prompter, QObject* parent)
     : QObject(parent), port_(port), state_(state), prompter_(prompter)
 {
@@ -92,9 +101,10 @@ bool Transceiver::sendTelegram(QByteArrayView code, qint32 value, qint32 demoVal
         } else {
             linkMessage_ = texts.timeout;
             everyAttemptAnswered = false;
-            result = AttemptResult::Timeout;
+            result = incompleteResult();
         }
-        if (lastLine == telegram::ErrorLine) {
+        if (lastLine == telegram::ErrorLine ||
+            (result == AttemptResult::BadData && containsErrorLine(collector_.received()))) {
             linkMessage_ = texts.corruptAnswer;
             everyAttemptAnswered = false;
             result = AttemptResult::ErrorAnswer;
@@ -134,11 +144,21 @@ bool Transceiver::receiveAnswer(QByteArrayView code, int timeoutMs)
     return collector_.isComplete();
 }
 
+AttemptResult Transceiver::incompleteResult() const
+{
+    // Only silence is a time-out; an error line that came where a data line was due is the
+    // instrument's error, and any other bytes formed no answer.
+    const QByteArray& received = collector_.received();
+    if (received.isEmpty())
+        return AttemptResult::Timeout;
+    return containsErrorLine(received) ? AttemptResult::ErrorAnswer : AttemptResult::Unknown;
+}
+
 void Transceiver::report(const QByteArray& request, int attempt, AttemptResult result)
 {
     if (observer_)
         observer_->attemptMade(
-            request, result == AttemptResult::NoDevice ? QByteArray() : collector_.buffer(),
+            request, result == AttemptResult::NoDevice ? QByteArray() : collector_.received(),
             attempt, result);
 }
 

@@ -92,6 +92,8 @@ signals:
 private:
     bool receiveAnswer(QByteArrayView code, int timeoutMs);
     void report(const QByteArray& request, int attempt, AttemptResult result);
+    // What an attempt that brought no complete answer is logged as.
+    AttemptResult incompleteResult() const;
     void onReadyRead();
 
     SerialPort& port_;

@@ -1,17 +1,46 @@
 #include "platform/settings_store.h"
 
+#include <QDir>
 #include <QSettings>
+#include <QStandardPaths>
 #include <QStringList>
+#include <QTemporaryDir>
 
 SettingsStore::SettingsStore(const QString& applicationName)
-    : settings_(std::make_unique<QSettings>(QSettings::IniFormat, QSettings::UserScope,
-                                            applicationName, applicationName))
 {
+    // Where QSettings keeps a user's INI file on this system; read here before Qt opens it.
+    openChecked(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
+                QLatin1Char('/') + applicationName + QLatin1Char('/') + applicationName +
+                QStringLiteral(".ini"));
 }
 
 SettingsStore::SettingsStore(FromFile, const QString& iniPath)
-    : settings_(std::make_unique<QSettings>(iniPath, QSettings::IniFormat))
 {
+    openChecked(iniPath);
+}
+
+void SettingsStore::openChecked(const QString& iniPath)
+{
+    fileName_ = iniPath;
+    refusal_ = bounded_file::check(iniPath, bounded_file::SideFileLimit);
+    if (refusal_.isRead() || refusal_.status == bounded_file::Status::Missing) {
+        refusal_ = {};
+        settings_ = std::make_unique<QSettings>(iniPath, QSettings::IniFormat);
+        return;
+    }
+    // Neither read nor written: a FIFO would block, a device would be read without end.
+    scratch_ = std::make_unique<QTemporaryDir>();
+    settings_ = std::make_unique<QSettings>(scratch_->filePath(QStringLiteral("settings.ini")),
+                                            QSettings::IniFormat);
+}
+
+QString SettingsStore::problem(bool german) const
+{
+    if (refusal_.isRead())
+        return {};
+    return refusal_.problem(german) +
+           (german ? QStringLiteral(" Die Einstellungen gelten nur bis zum Programmende.")
+                   : QStringLiteral("; settings are kept for this run only"));
 }
 
 SettingsStore SettingsStore::atFile(const QString& iniPath)
@@ -62,5 +91,5 @@ bool SettingsStore::sync()
 
 QString SettingsStore::fileName() const
 {
-    return settings_->fileName();
+    return fileName_;
 }

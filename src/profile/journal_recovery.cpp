@@ -1,6 +1,7 @@
 #include "profile/journal_recovery.h"
 
 #include "common/language.h"
+#include "profile/profile_files.h"
 #include "profile/profile_lists.h"
 
 #include <QDir>
@@ -48,10 +49,139 @@ Prompter::Message journalFailed(const QString& path, const QString& reason, int 
             Prompter::Buttons::Ok, Prompter::Icon::Exclamation};
 }
 
-void restoreRows(ProfileLists& lists, const QList<MeasurementRecord>& rows)
+namespace {
+
+Prompter::Message note(int language, const QString& german, const QString& english)
 {
-    for (const MeasurementRecord& row : rows)
-        lists.insertMeasurement(row);
+    return {pickMessage(language, german, english),
+            pickMessage(language, QStringLiteral("Sicherung"), QStringLiteral("Backup")),
+            Prompter::Buttons::Ok, Prompter::Icon::Exclamation};
+}
+
+QList<std::pair<MeasurementRecord, RowOrigin>> readoutRows(const QList<ProfileJournal::Row>& rows)
+{
+    QList<std::pair<MeasurementRecord, RowOrigin>> pairs;
+    for (const ProfileJournal::Row& row : rows)
+        pairs.append({row.record, row.origin});
+    return pairs;
+}
+
+void setAside(Outcome& outcome, const QString& basePath)
+{
+    if (const std::optional<QString> to = ProfileJournal::setAside(basePath))
+        outcome.setAsideTo = *to;
+    else
+        outcome.moveFailed = true;
+}
+
+} // namespace
+
+QList<Prompter::Message> Outcome::notes(const QString& basePath, int language) const
+{
+    QList<Prompter::Message> messages;
+    const QString journal = QDir::toNativeSeparators(ProfileJournal::pathFor(basePath));
+    const QString movedTo = QDir::toNativeSeparators(setAsideTo);
+    if (!refusal.isRead() && refusal.status != bounded_file::Status::Missing)
+        messages.append(note(
+            language,
+            refusal.problem(true) +
+                QStringLiteral(" Neue Messungen sind erst nach dem Speichern sicher."),
+            refusal.problem(false) +
+                QStringLiteral("; new measurements are safe only once the profile is saved")));
+    if (moveFailed)
+        messages.append(note(
+            language,
+            QStringLiteral("Die Sicherungsdatei %1 kann nicht beiseitegelegt werden; sie bleibt, "
+                           "wie sie ist. Neue Messungen sind erst nach dem Speichern sicher.")
+                .arg(journal),
+            QStringLiteral("the backup file %1 cannot be moved out of the way and is left as it "
+                           "is; new measurements are safe only once the profile is saved")
+                .arg(journal)));
+    if (!refusedRows.isEmpty())
+        messages.append(note(
+            language,
+            QStringLiteral("%1 Messung(en) der Sicherung kann/können im Profil nicht gespeichert "
+                           "werden und wurde(n) nicht wiederhergestellt: %2")
+                .arg(refusedRows.size())
+                .arg(refusedRows.join(QStringLiteral("; "))),
+            QStringLiteral("%1 measurement(s) of the backup cannot be stored in the profile and "
+                           "were not restored: %2")
+                .arg(refusedRows.size())
+                .arg(refusedRows.join(QStringLiteral("; ")))));
+    if (foreign && !setAsideTo.isEmpty())
+        messages.append(note(
+            language,
+            QStringLiteral("Die Sicherungsdatei %1 gehört zu einem anderen Stand dieses Profils "
+                           "und wird nicht wiederhergestellt. Sie wurde nach %2 verschoben.")
+                .arg(journal, movedTo),
+            QStringLiteral("the backup file %1 belongs to other contents of this profile and is "
+                           "not restored; it was moved to %2")
+                .arg(journal, movedTo)));
+    else if (!setAsideTo.isEmpty())
+        messages.append(note(language,
+                             QStringLiteral("Die Sicherung wurde unverändert als %1 aufbewahrt.")
+                                 .arg(movedTo),
+                             QStringLiteral("the backup was kept unchanged as %1").arg(movedTo)));
+    // Also when the only row was cut off: the person learns that it is gone.
+    if (lostRows > 0 && (restored || found == 0))
+        messages.append(rowsLostNote(lostRows, language));
+    return messages;
+}
+
+Outcome take(ProfileLists& lists, const QString& basePath,
+             const std::function<bool(int rowCount)>& decide)
+{
+    Outcome outcome;
+    const ProfileJournal::Recovery recovery = ProfileJournal::read(basePath);
+    switch (recovery.status) {
+    case ProfileJournal::Status::None: return outcome;
+    case ProfileJournal::Status::Refused: outcome.refusal = recovery.refusal; return outcome;
+    case ProfileJournal::Status::Foreign:
+        // Never restored into these files, and never deleted.
+        outcome.foreign = true;
+        setAside(outcome, basePath);
+        return outcome;
+    case ProfileJournal::Status::Found: break;
+    }
+    // Rows saved from the journal are in the lists already: reading their slots again adds
+    // nothing.
+    lists.holdReadoutRows(readoutRows(recovery.savedRows));
+    QList<ProfileJournal::Row> valid;
+    for (qsizetype i = 0; i < recovery.rows.size(); ++i) {
+        const ProfileJournal::Row& row = recovery.rows[i];
+        if (const std::optional<QString> problem = profile_files::rowProblem(row.record))
+            outcome.refusedRows.append(QStringLiteral("row %1 (%2): %3")
+                                           .arg(i + 1)
+                                           .arg(row.record[RecordField::MeasPnt].trimmed(),
+                                                *problem));
+        else
+            valid.append(row);
+    }
+    outcome.found = int(valid.size());
+    outcome.lostRows = recovery.lostRows;
+    if (!valid.isEmpty() && !decide(outcome.found)) {
+        outcome.declined = true;
+        return outcome;
+    }
+    // A refused row stays in the journal, which is kept whole under another name.
+    if (!outcome.refusedRows.isEmpty()) {
+        setAside(outcome, basePath);
+        if (outcome.moveFailed)
+            return outcome;
+    }
+    restoreRows(lists, valid);
+    lists.holdReadoutRows(readoutRows(valid));
+    outcome.restored = !valid.isEmpty();
+    // Written afresh without a broken or refused line, which would spoil the next row.
+    if (outcome.lostRows > 0 || !outcome.refusedRows.isEmpty())
+        ProfileJournal::rewrite(basePath, valid);
+    return outcome;
+}
+
+void restoreRows(ProfileLists& lists, const QList<ProfileJournal::Row>& rows)
+{
+    for (const ProfileJournal::Row& row : rows)
+        lists.insertMeasurement(row.record, row.origin);
     if (!rows.isEmpty())
         lists.markDataChanged();
 }
@@ -63,8 +193,8 @@ void follow(ProfileJournal& journal, ProfileLists& lists, const QString& basePat
     journal.attach(basePath);
     QObject::connect(&lists, &ProfileLists::measurementInserted, &journal,
                      [&journal, onFailure = std::move(onFailure),
-                      told = false](const MeasurementRecord& record) mutable {
-                         if (journal.append(record) || told)
+                      told = false](const MeasurementRecord& record, RowOrigin origin) mutable {
+                         if (journal.append(record, origin) || told)
                              return;
                          told = true;
                          if (onFailure)
@@ -77,23 +207,20 @@ void offerAndFollow(ProfileJournal& journal, ProfileLists& lists, const QString&
 {
     // Rows restored here are in the journal already: it is followed only afterwards.
     journal.attach({});
-    const ProfileJournal::Recovery recovery = ProfileJournal::read(basePath);
-    if (recovery.status == ProfileJournal::Status::Found) {
-        const bool restore = !recovery.rows.isEmpty() &&
-                             prompter.ask(restoreQuestion(int(recovery.rows.size()), language)) ==
-                                 Prompter::Answer::Yes;
-        if (restore) {
-            restoreRows(lists, recovery.rows);
-            // Written afresh without a broken line, which would spoil the next row.
-            if (recovery.lostRows > 0)
-                ProfileJournal::rewrite(basePath, recovery.rows);
-        } else {
+    Outcome outcome = take(lists, basePath, [&](int rowCount) {
+        return prompter.ask(restoreQuestion(rowCount, language)) == Prompter::Answer::Yes;
+    });
+    if (outcome.declined) {
+        // Rows the files cannot hold are not the person's to drop unseen.
+        if (outcome.refusedRows.isEmpty())
             ProfileJournal::remove(basePath);
-        }
-        // Also when the only row was cut off: the user learns that it is gone.
-        if (recovery.lostRows > 0 && (restore || recovery.rows.isEmpty()))
-            prompter.ask(rowsLostNote(recovery.lostRows, language));
+        else
+            setAside(outcome, basePath);
     }
+    for (const Prompter::Message& message : outcome.notes(basePath, language))
+        prompter.ask(message);
+    if (!outcome.canFollow())
+        return;
     follow(journal, lists, basePath, [&prompter, basePath, language](const QString& reason) {
         prompter.ask(journalFailed(ProfileJournal::pathFor(basePath), reason, language));
     });

@@ -2,10 +2,14 @@
 
 #include "profile/profile_journal.h"
 #include "profile/file_set_writer.h"
+#include "profile/print_zones.h"
 #include "profile/row_layouts.h"
+#include "profile/storable_text.h"
 #include "profile/text_lines.h"
 
 #include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
 
 #include <optional>
 
@@ -62,9 +66,18 @@ WriteResult writeProfileData(const ProfileFileNames& files, const QStringList& c
 {
     if (files.comments.isEmpty() || files.measurements.isEmpty())
         return {false, QString(), QStringLiteral("no profile is open")};
+    const QByteArray commentBytes = encodeCommentFile(comments);
+    const QByteArray measurementBytes = encodeMeasurementFile(rows);
+    // The journal learns which contents hold its rows, in case the program ends before it is
+    // removed.
+    const bounded_file::Content header = bounded_file::read(files.header, MaxFileSize);
+    if (header.isRead())
+        ProfileJournal::noteSave(
+            files.measurements.chopped(MeasurementExtension.size()),
+            ProfileJournal::identityOf(header.data, commentBytes, measurementBytes));
     return toWriteResult(file_set_writer::writeAll({
-        {files.comments, encodeCommentFile(comments)},
-        {files.measurements, encodeMeasurementFile(rows)},
+        {files.comments, commentBytes},
+        {files.measurements, measurementBytes},
     }));
 }
 
@@ -86,9 +99,10 @@ WriteResult createProfileFiles(const QString& basePath, const ProfileHeader& hea
         {files.comments, encodeCommentFile({QString()})},
         {files.measurements, encodeNewMeasurementFile()},
     }));
-    // The unsaved rows of the profile replaced belong to no profile any more.
-    if (result.ok)
-        ProfileJournal::remove(basePath);
+    // The unsaved rows of the profile replaced belong to no profile any more; they are kept
+    // aside, never deleted.
+    if (result.ok && QFileInfo(ProfileJournal::pathFor(basePath)).exists())
+        ProfileJournal::setAside(basePath);
     return result;
 }
 
@@ -119,20 +133,75 @@ LoadResult parseProfile(const QByteArray& header, const QByteArray& comments,
     return result;
 }
 
+namespace {
+
+// The fields the program fills with numbers: empty, dashes (not measured, over range) or a
+// decimal number with a point or a comma (".5" as the patterns without a leading zero give it).
+bool isNumberField(RecordField field)
+{
+    return field >= RecordField::Value && field != RecordField::Unit &&
+           field < RecordField::Serial;
+}
+
+bool isNumberText(const QString& text)
+{
+    static const QRegularExpression number(
+        QStringLiteral("^\\s*(-*|[-+]?(\\d+([.,]\\d*)?|[.,]\\d+))\\s*$"));
+    return number.match(text).hasMatch();
+}
+
+} // namespace
+
+std::optional<QString> rowProblem(const MeasurementRecord& row)
+{
+    for (int i = 0; i < RecordFieldCount; ++i) {
+        const QString& field = row.fields[std::size_t(i)];
+        const QString name = MeasurementRecord::fieldNames().at(i);
+        if (const QStringList refused = storable_text::unstorableCharacters(field);
+            !refused.isEmpty())
+            return QStringLiteral("%1 holds characters a profile cannot store: %2")
+                .arg(name, storable_text::describe(refused));
+        if (field.contains('\n') || field.contains('\r'))
+            return QStringLiteral("%1 holds a line break").arg(name);
+        if (isNumberField(RecordField(i)) && !isNumberText(field))
+            return QStringLiteral("%1 is not a number: \"%2\"").arg(name, field.left(20));
+        const bool last = i + 1 == RecordFieldCount;
+        if (field.size() > (last ? MaxCommentLength : print_zones::ZoneWidth - 1))
+            return QStringLiteral("%1 is longer than %2 characters")
+                .arg(name)
+                .arg(last ? MaxCommentLength : print_zones::ZoneWidth - 1);
+    }
+    // What the loader makes of the row written must be the row again.
+    const LoadResult back =
+        parseProfile(encodeHeaderFile({}), encodeCommentFile({}), encodeMeasurementFile({row}),
+                     OpenThreshold);
+    if (back.status != LoadStatus::Loaded || back.content.rows.size() != 1 ||
+        row_layouts::fullRowLine(back.content.rows.first()) != row_layouts::fullRowLine(row))
+        return QStringLiteral("the row does not read back from the measured-values file");
+    return std::nullopt;
+}
+
 LoadResult loadProfileFiles(const ProfileFileNames& files, int longRowThreshold)
 {
     QByteArray contents[3];
     const QString extensions[3] = {HeaderExtension, CommentExtension, MeasurementExtension};
     const QString paths[3] = {files.header, files.comments, files.measurements};
     for (int i = 0; i < 3; ++i) {
-        QFile file(paths[i]);
-        if (paths[i].isEmpty() || !file.open(QIODevice::ReadOnly))
+        if (paths[i].isEmpty())
             return notLoaded(LoadStatus::CannotOpen, extensions[i]);
-        if (file.size() > text_lines::MaxFileSize)
-            return notLoaded(LoadStatus::Corrupt, extensions[i]);
-        contents[i] = file.readAll();
-        if (file.error() != QFileDevice::NoError)
-            return notLoaded(LoadStatus::Corrupt, extensions[i]);
+        bounded_file::Content file = bounded_file::read(paths[i], MaxFileSize);
+        switch (file.status) {
+        case bounded_file::Status::Read: contents[i] = std::move(file.data); break;
+        case bounded_file::Status::Missing:
+        case bounded_file::Status::Unreadable:
+            return notLoaded(LoadStatus::CannotOpen, extensions[i]);
+        case bounded_file::Status::NotAFile:
+        case bounded_file::Status::TooLarge: {
+            LoadResult refused = notLoaded(LoadStatus::Refused, extensions[i]);
+            refused.refusal = std::move(file);
+            return refused;
+        }
+        }
     }
     LoadResult result = parseProfile(contents[0], contents[1], contents[2], longRowThreshold);
     if (result.status == LoadStatus::Loaded)

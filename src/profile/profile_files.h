@@ -2,9 +2,12 @@
 
 #include "profile/profile_content.h"
 #include "profile/profile_file_names.h"
+#include "platform/bounded_file.h"
 
 #include <QByteArray>
 #include <QString>
+
+#include <optional>
 
 // The three files of a test object profile: base path + ".hed" (header, written once when the
 // profile is created), ".cmt" (comment lines) and ".mvs" (measured values in print zones). All
@@ -46,7 +49,12 @@ WriteResult writeProfileData(const QString& basePath, const QStringList& comment
 // are replaced under their own names (findProfileFiles).
 WriteResult createProfileFiles(const QString& basePath, const ProfileHeader& header);
 
-enum class LoadStatus { Loaded, CannotOpen, Corrupt };
+// Largest profile file read: far beyond any profile (10,000 measurements take about 2.7 MB), and
+// it keeps a wrong file (a device, a huge one) out of memory.
+inline constexpr qint64 MaxFileSize = 64 * 1024 * 1024;
+
+// Refused: not a regular file, or larger than MaxFileSize (nothing of it was used).
+enum class LoadStatus { Loaded, CannotOpen, Corrupt, Refused };
 
 // Either the whole profile or the extension of the file that stopped loading; never a part.
 struct LoadResult {
@@ -54,11 +62,17 @@ struct LoadResult {
     QString failedExtension; // ".hed", ".cmt" or ".mvs" when not loaded
     ProfileContent content;  // empty unless loaded
     ProfileFileNames files;  // the files read: a save writes back to these names
+    bounded_file::Content refusal; // why, when Refused (it names the file)
 };
 
 LoadResult loadProfileFiles(const ProfileFileNames& files, int longRowThreshold);
 // The profile at `basePath`, its files found whatever the case of their extensions.
 LoadResult loadProfileFiles(const QString& basePath, int longRowThreshold);
+
+// Why a row could not be written to the measured-values file and read back as it is (a field
+// longer than its zone, a comment too long, a character outside ISO 8859-1, a control character
+// or line break): the loader's own rules. Nothing when it can.
+std::optional<QString> rowProblem(const MeasurementRecord& row);
 
 // The file contents themselves, for the loader, the fuzzer and the benchmark.
 QByteArray encodeHeaderFile(const ProfileHeader& header);

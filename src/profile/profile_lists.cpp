@@ -37,11 +37,29 @@ int ProfileLists::nextPointNumber() const
     return nextMeasuringPointNumber(measurements_.rows());
 }
 
-void ProfileLists::insertMeasurement(const MeasurementRecord& record)
+void ProfileLists::insertMeasurement(const MeasurementRecord& record, RowOrigin origin)
 {
+    if (origin.operation == RowOrigin::Operation::Readout) {
+        // The same slot with the same contents is the same stored measurement.
+        const auto held = std::find_if(
+            heldReadoutRows_.begin(), heldReadoutRows_.end(), [&](const auto& row) {
+                return row.second == origin.slot && row.first.fields == record.fields;
+            });
+        if (held != heldReadoutRows_.end()) {
+            heldReadoutRows_.erase(held);
+            return;
+        }
+    }
     measurements_.insertRowAt(0, record);
     setDataChanged(true);
-    emit measurementInserted(record);
+    emit measurementInserted(record, origin);
+}
+
+void ProfileLists::holdReadoutRows(const QList<std::pair<MeasurementRecord, RowOrigin>>& rows)
+{
+    for (const auto& [record, origin] : rows)
+        if (origin.operation == RowOrigin::Operation::Readout)
+            heldReadoutRows_.append({record, origin.slot});
 }
 
 void ProfileLists::loadProfile(const QStringList& commentLines, QList<MeasurementRecord> records)
@@ -54,6 +72,7 @@ void ProfileLists::loadProfile(const QStringList& commentLines, QList<Measuremen
     rows.append({commentCount_, QString()});
     comments_.replaceAll(std::move(rows));
     measurements_.replaceAll(std::move(records));
+    heldReadoutRows_.clear();
     open_ = true;
 }
 
@@ -62,6 +81,7 @@ void ProfileLists::clear()
     comments_.replaceAll({});
     measurements_.replaceAll({});
     commentCount_ = 0;
+    heldReadoutRows_.clear();
     open_ = false;
 }
 

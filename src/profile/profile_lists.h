@@ -2,6 +2,7 @@
 
 #include "profile/comment_list_model.h"
 #include "profile/measurement_list_model.h"
+#include "profile/row_origin.h"
 
 #include <QObject>
 
@@ -43,7 +44,13 @@ public:
 
     // A finished measurement or a row read from the instrument: goes on top, marks the data
     // changed (a readout broken off half-way is offered for saving as well).
-    void insertMeasurement(const MeasurementRecord& record);
+    // A row read from the instrument that the list holds already (see holdReadoutRows) is not
+    // added a second time.
+    void insertMeasurement(const MeasurementRecord& record, RowOrigin origin = {});
+    // These rows of the list came from the instrument's slots (restored from the journal, or
+    // saved from it): reading the same slot with the same contents again adds nothing. Until the
+    // next loadProfile or clear.
+    void holdReadoutRows(const QList<std::pair<MeasurementRecord, RowOrigin>>& rows);
     // A profile just read from its files: replaces both lists, numbers the comments from 1 and
     // adds the empty row after them. Leaves DataChanged alone.
     void loadProfile(const QStringList& commentLines, QList<MeasurementRecord> records);
@@ -70,7 +77,7 @@ public:
 signals:
     void dataChangedChanged(bool dataChanged);
     // A row went on top through insertMeasurement (not through loadProfile).
-    void measurementInserted(const MeasurementRecord& record);
+    void measurementInserted(const MeasurementRecord& record, RowOrigin origin);
 
 private:
     void setDataChanged(bool changed);
@@ -85,6 +92,7 @@ private:
     int selectedMeasurement_ = 0;
     bool dataChanged_ = false;
     bool open_ = false;
+    QList<std::pair<MeasurementRecord, int>> heldReadoutRows_; // with their slot
 };
 
 // The selected rows of a list view, 1-based and in ascending order.

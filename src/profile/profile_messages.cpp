@@ -6,6 +6,14 @@
 
 namespace profile_messages {
 
+Prompter::Message refusedFile(const bounded_file::Content& refusal, int language)
+{
+    return {refusal.problem(language == language::German),
+            pickMessage(language, QStringLiteral("Datei nicht gelesen"),
+                        QStringLiteral("File not read")),
+            Prompter::Buttons::Ok, Prompter::Icon::Critical};
+}
+
 Prompter::Message corruptFile(const QString& extension, int language)
 {
     const QString text = pickMessage(language,

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/bounded_file.h"
 #include "platform/prompter.h"
 #include "platform/lock_holder.h"
 #include "profile/profile_files.h"
@@ -14,6 +15,8 @@ namespace profile_messages {
 // "Die Datei mit der Erweiterung .mvs ist beschädigt" / "The file with the extention .mvs is
 // corrupt", title "Datei beschädigt!" / "File corrupt!", critical.
 Prompter::Message corruptFile(const QString& extension, int language);
+// A file that was not read at all (not a regular file, or too large), named with the reason.
+Prompter::Message refusedFile(const bounded_file::Content& refusal, int language);
 
 // Yes/No/Cancel: "Es wurden Daten geändert, speichern?" / "Data has been changed, save?".
 Prompter::Message saveChangedQuestion(int language);

@@ -10,8 +10,6 @@ namespace text_lines {
 
 // No line this program writes comes near this; a longer one means the file is not a profile.
 inline constexpr qsizetype MaxLineLength = 4096;
-// Far beyond any profile (10,000 measurements take about 2.7 MB); guards memory on a wrong file.
-inline constexpr qint64 MaxFileSize = 64 * 1024 * 1024;
 
 // The lines as ISO 8859-1 bytes, each followed by CR LF. A line break inside a line would split
 // it into two on reading, so CR and LF inside a line are written as blanks; characters outside

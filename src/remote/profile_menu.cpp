@@ -131,6 +131,9 @@ void ProfileMenu::loadProfile(int longRowThreshold)
     if (result.status == profile_files::LoadStatus::Corrupt)
         context_.prompter.ask(
             profile_messages::corruptFile(result.failedExtension, context_.state.language));
+    if (result.status == profile_files::LoadStatus::Refused)
+        context_.prompter.ask(
+            profile_messages::refusedFile(result.refusal, context_.state.language));
     if (result.status != profile_files::LoadStatus::Loaded) {
         lock_.release();
         return; // nothing half-loaded: the window shows no profile

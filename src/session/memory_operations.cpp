@@ -46,7 +46,8 @@ MemoryOperations::End MemoryOperations::readout(const RecordReader::Settings& se
             return End::LinkFailed;
         }
         if (record->valid) {
-            lists_.insertMeasurement(buildReadoutRecord(slot, *record));
+            lists_.insertMeasurement(buildReadoutRecord(slot, *record),
+                                     RowOrigin::readout(slot));
             ++rowsRead_;
         }
         emit slotRead(slot, *record);

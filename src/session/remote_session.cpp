@@ -303,7 +303,7 @@ void RemoteSession::takeMeasurement(const TakenMeasurement& taken)
         // Named before it is inserted, so the journal holds the row as it will be saved.
         if (!measuringPoint_.isEmpty())
             row[RecordField::MeasPnt] = measuringPoint_;
-        lists_.insertMeasurement(row);
+        lists_.insertMeasurement(row, RowOrigin::measure());
         // The correction to a reference temperature applies only where the instrument did not
         // compensate itself; the option word was read back just before this run.
         if (!profileBasePath_.isEmpty())

@@ -1,5 +1,6 @@
 #include "shell/main_window.h"
 
+#include "common/language.h"
 #include "common/twips.h"
 #include "context/app_context.h"
 #include "context/port_search.h"
@@ -113,6 +114,14 @@ void MainWindow::startUp()
 
     startup::loadProgramSettings(context_.settings, context_.state);
     setLanguageTexts(MainTexts::atStartUp(context_.state.language), context_.state.language);
+    if (const QString problem =
+            context_.settings.problem(context_.state.language == language::German);
+        !problem.isEmpty())
+        context_.prompter.tell(problem,
+                               pickMessage(context_.state.language,
+                                           QStringLiteral("Einstellungen"),
+                                           QStringLiteral("Settings")),
+                               Prompter::Icon::Exclamation);
 
     const PortSearch search = port_search::run(context_.transceiver);
     if (!search.opened)

@@ -1,5 +1,6 @@
 #include "cli_fixture.h"
 #include "memory_slots.h"
+#include "profile/profile_files.h"
 #include "profile/profile_journal.h"
 #include "profile_rows.h"
 
@@ -36,11 +37,7 @@ struct JournalCli : CliFixture {
         base = out.trimmed();
         return !base.isEmpty();
     }
-    QByteArray files() const
-    {
-        return contentOf(base + ".hed") + '|' + contentOf(base + ".cmt") + '|' +
-               contentOf(base + ".mvs");
-    }
+    QByteArray files() const { return profile_rows::filesOf(base); }
     QStringList rowsInFile() const { return profile_rows::pointsInFile(base); }
     QStringList journalled() const
     {
@@ -99,12 +96,79 @@ private slots:
         QVERIFY(cli.simulator.requests().isEmpty());
         QCOMPARE(cli.files(), saved);
 
-        // With it they come back in their order under the rows read now; the save removes the
-        // journal.
+        // With it they come back once: the slots read again are the same measurements. The
+        // save removes the journal.
         QCOMPARE(cli.run({"readout", "--profile", cli.base, "--restore"}), 0);
         QVERIFY2(cli.errors.contains("restored 2 unsaved measurements"), qPrintable(cli.errors));
-        QCOMPARE(cli.rowsInFile(), (QStringList{"Mpi:40", "Mpi:92", "Mpi:95", "Mpi:92", "Mpi:95"}));
+        QCOMPARE(cli.rowsInFile(), (QStringList{"Mpi:40", "Mpi:92", "Mpi:95"}));
         QVERIFY(!QFile::exists(ProfileJournal::pathFor(cli.base)));
+    }
+
+    // A readout killed after slot 40 was journalled; then the profile was saved with some or all
+    // of its rows and the journal stayed (the program ended between the save and the removal).
+    // The rows are known by their operation and slot: each ends up in the profile once.
+    void restoreAfterAReadoutTakesEachRowOnce_data()
+    {
+        QTest::addColumn<int>("savedRows");
+        QTest::addColumn<QString>("restoredNote");
+        QTest::newRow("before any save") << 0 << "restored 3 unsaved";
+        QTest::newRow("after a save of some rows") << 2 << "restored 1 unsaved";
+        QTest::newRow("after a complete save") << 3 << "";
+    }
+    void restoreAfterAReadoutTakesEachRowOnce()
+    {
+        QFETCH(int, savedRows);
+        QFETCH(QString, restoredNote);
+        JournalCli cli;
+        QVERIFY(cli.start());
+        for (int slot : {95, 92, 40})
+            memory_slots::store(cli.simulator.instrument(), slot);
+        cli.readoutKilledAt(30);
+        const QList<ProfileJournal::Row> journalled = ProfileJournal::read(cli.base).rows;
+        QCOMPARE(journalled.size(), 3);
+        QCOMPARE(journalled[2].origin, RowOrigin::readout(40));
+        if (savedRows > 0) {
+            // The journal as the interrupted save left it: the rows up to the save, the note of
+            // the save, the rows after it.
+            QVERIFY(ProfileJournal::remove(cli.base));
+            ProfileJournal journal;
+            journal.attach(cli.base);
+            QList<MeasurementRecord> saved;
+            for (int i = 0; i < savedRows; ++i) {
+                QVERIFY(journal.append(journalled[i].record, journalled[i].origin));
+                saved.prepend(journalled[i].record);
+            }
+            QVERIFY(profile_files::writeProfileData(cli.base, {QString()}, saved).ok);
+            journal.attach(cli.base);
+            for (int i = savedRows; i < 3; ++i)
+                QVERIFY(journal.append(journalled[i].record, journalled[i].origin));
+        }
+
+        QCOMPARE(cli.run({"readout", "--profile", cli.base, "--restore"}), 0);
+        if (restoredNote.isEmpty())
+            QVERIFY2(!cli.errors.contains("restored"), qPrintable(cli.errors));
+        else
+            QVERIFY2(cli.errors.contains(restoredNote), qPrintable(cli.errors));
+        QCOMPARE(cli.rowsInFile(), (QStringList{"Mpi:40", "Mpi:92", "Mpi:95"}));
+        QVERIFY(!QFile::exists(ProfileJournal::pathFor(cli.base)));
+    }
+
+    void restoreTakesTheRowsInWithoutTheInstrument()
+    {
+        JournalCli cli;
+        QVERIFY(cli.start());
+        memory_slots::store(cli.simulator.instrument(), 95);
+        memory_slots::store(cli.simulator.instrument(), 92);
+        cli.readoutKilledAt(60);
+        QCOMPARE(cli.run({"restore", cli.base + ".mvs"}, false), 0);
+        QCOMPARE(cli.out, QStringLiteral("restored=2\n"));
+        QVERIFY(cli.simulator.requests().isEmpty());
+        QCOMPARE(cli.rowsInFile(), (QStringList{"Mpi:92", "Mpi:95"}));
+        QVERIFY(!QFile::exists(ProfileJournal::pathFor(cli.base)));
+        // Nothing left: nothing to do.
+        QCOMPARE(cli.run({"restore", cli.base}, false), 0);
+        QCOMPARE(cli.out, QStringLiteral("restored=0\n"));
+        QCOMPARE(cli.rowsInFile(), (QStringList{"Mpi:92", "Mpi:95"}));
     }
 
     void measureRestoresAJournalWithADamagedTail()

@@ -71,6 +71,59 @@ private slots:
         QCOMPARE(lines.last()[4], QByteArray());
     }
 
+    // The first attempt's line says what arrived: an error line where a data line was due is
+    // the instrument's error, bytes that formed no answer are kept with their words and bytes,
+    // and only silence is a time-out.
+    void eachAttemptIsLoggedByWhatArrived_data()
+    {
+        QTest::addColumn<QByteArray>("code");
+        QTest::addColumn<QString>("fault");
+        QTest::addColumn<QByteArray>("result");
+        QTest::addColumn<QByteArray>("answer");
+        QTest::newRow("error line for a data line")
+            << QByteArray("T2") << "error" << QByteArray("error-answer")
+            << TelegramLog::escaped(telegram::ErrorLine.toByteArray());
+        QTest::newRow("error line for a plain telegram")
+            << QByteArray("T0") << "error" << QByteArray("error-answer")
+            << TelegramLog::escaped(telegram::ErrorLine.toByteArray());
+        QTest::newRow("answer without its start")
+            << QByteArray("T0") << "drop first" << QByteArray("unknown-answer")
+            << QByteArray("RETORE2F\\r\\n");
+        QTest::newRow("corrupt data line")
+            << QByteArray("T2") << "corrupt" << QByteArray("bad-checksum") << QByteArray();
+        QTest::newRow("silence") << QByteArray("T0") << "silent" << QByteArray("timeout")
+                                 << QByteArray();
+    }
+    void eachAttemptIsLoggedByWhatArrived()
+    {
+        QFETCH(QByteArray, code);
+        QFETCH(QString, fault);
+        QFETCH(QByteArray, result);
+        QFETCH(QByteArray, answer);
+        LoggedLink f;
+        QVERIFY(f.startLogged());
+        sim::Faults& faults = f.simulator.faults();
+        if (fault == "error")
+            faults.errorLines = 1;
+        else if (fault == "drop first")
+            faults.dropCharacterAt = 0;
+        else if (fault == "corrupt")
+            faults.corruptCharacterAt = 3;
+        else
+            faults.silent = true;
+        f.link().sendTelegram(code, 1, 0);
+        f.context->telegramLog.flush();
+        const QList<QByteArrayList> lines = logLines(f.path);
+        QVERIFY(!lines.isEmpty());
+        QCOMPARE(lines[0][2], result);
+        if (result == "timeout")
+            QCOMPARE(lines[0][4], QByteArray());
+        else if (answer.isEmpty())
+            QVERIFY(!lines[0][4].isEmpty());
+        else
+            QCOMPARE(lines[0][4], answer);
+    }
+
     void answersAreLoggedAsReceived()
     {
         QCOMPARE(TelegramLog::escaped(QByteArray(":RE\x01\xff\\\r\n", 8)),

@@ -5,10 +5,13 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include <functional>
+
+#include <sys/stat.h>
 
 using namespace profile_files;
 
@@ -248,6 +251,51 @@ private slots:
         QCOMPARE(loaded.failedExtension, extension);
         QVERIFY(loaded.content.comments.isEmpty());
         QCOMPARE(loadProfileFiles(QString(), OpenThreshold).status, LoadStatus::CannotOpen);
+    }
+
+    // A profile file that is a FIFO, a device or a folder is never opened for reading (a FIFO
+    // would block, /dev/zero fill the memory), nor one above the size limit; the result names it.
+    void filesThatAreNoFilesAreRefused_data()
+    {
+        QTest::addColumn<QString>("extension");
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("FIFO header") << ".hed" << "fifo";
+        QTest::newRow("FIFO comments") << ".cmt" << "fifo";
+        QTest::newRow("/dev/zero measured values") << ".mvs" << "zero";
+        QTest::newRow("folder as measured values") << ".mvs" << "dir";
+        QTest::newRow("measured values above 64 MiB") << ".mvs" << "big";
+    }
+    void filesThatAreNoFilesAreRefused()
+    {
+        QFETCH(QString, extension);
+        QFETCH(QString, kind);
+        ProfileFolder folder;
+        const QString path = folder.file(extension);
+        QVERIFY(QFile::remove(path));
+        if (kind == "fifo")
+            QVERIFY(::mkfifo(QFile::encodeName(path).constData(), 0600) == 0);
+        else if (kind == "zero")
+            QVERIFY(QFile::link("/dev/zero", path));
+        else if (kind == "dir")
+            QVERIFY(QDir().mkdir(path));
+        else if (writeFile(path, "x"); true)
+            QVERIFY(QFile::resize(path, MaxFileSize + 1)); // sparse: no disk is filled
+        const LoadResult loaded = loadProfileFiles(folder.base, OpenThreshold);
+        QCOMPARE(loaded.status, LoadStatus::Refused);
+        QCOMPARE(loaded.failedExtension, extension);
+        QVERIFY2(loaded.refusal.problem().contains(path), qPrintable(loaded.refusal.problem()));
+        QVERIFY(loaded.content.rows.isEmpty());
+    }
+
+    // The size limit leaves room far beyond real profiles.
+    void tenThousandRowsLoad()
+    {
+        ProfileFolder folder;
+        QVERIFY(writeProfileData(folder.base, {"A"}, measurements(10000)).ok);
+        QVERIFY(QFileInfo(folder.file(".mvs")).size() < MaxFileSize / 10);
+        const LoadResult loaded = loadProfileFiles(folder.base, OpenThreshold);
+        QCOMPARE(loaded.status, LoadStatus::Loaded);
+        QCOMPARE(loaded.content.rows.size(), 10000);
     }
 
     void noProfileOpenWritesNothing()

@@ -32,6 +32,21 @@ QStringList points(const QList<MeasurementRecord>& rows)
     return result;
 }
 
+QStringList points(const QList<ProfileJournal::Row>& rows)
+{
+    QList<MeasurementRecord> records;
+    for (const ProfileJournal::Row& row : rows)
+        records.append(row.record);
+    return points(records);
+}
+
+// Files beside the profile that a journal was set aside to.
+QStringList setAside(const QString& base)
+{
+    return QDir(QFileInfo(base).path())
+        .entryList({QFileInfo(base).fileName() + ".journal.*"}, QDir::Files);
+}
+
 // A saved profile with one row, and its lists as opened.
 struct Profile {
     QTemporaryDir dir;
@@ -78,12 +93,17 @@ private slots:
     {
         QFETCH(QString, comment);
         const MeasurementRecord record = row("Mp:2 ", comment);
-        const QByteArray line = ProfileJournal::encodeRow(record);
-        QCOMPARE(line.count('\n'), 1);
-        QVERIFY(line.endsWith('\n'));
-        const std::optional<MeasurementRecord> back = ProfileJournal::decodeRow(line.chopped(1));
-        QVERIFY(back);
-        QCOMPARE(back->fields, record.fields);
+        for (const RowOrigin origin : {RowOrigin{}, RowOrigin::measure(), RowOrigin::readout(0),
+                                       RowOrigin::readout(99)}) {
+            const QByteArray line = ProfileJournal::encodeRow(record, origin);
+            QCOMPARE(line.count('\n'), 1);
+            QVERIFY(line.endsWith('\n'));
+            const std::optional<ProfileJournal::Row> back =
+                ProfileJournal::decodeRow(line.chopped(1));
+            QVERIFY(back);
+            QCOMPARE(back->record.fields, record.fields);
+            QCOMPARE(back->origin, origin);
+        }
     }
 
     // Rows inserted are journalled in their order; the profile files stay byte for byte.
@@ -103,7 +123,7 @@ private slots:
         QCOMPARE(recovery.status, ProfileJournal::Status::Found);
         QCOMPARE(points(recovery.rows), (QStringList{"Mp:2 ", "Mp:3 "}));
         QCOMPARE(recovery.lostRows, 0);
-        QCOMPARE(recovery.rows[1][RecordField::Comment], QStringLiteral("x;y"));
+        QCOMPARE(recovery.rows[1].record[RecordField::Comment], QStringLiteral("x;y"));
 
         // Reopened after a crash: restored on top in the order they were measured.
         Profile& reopened = profile;
@@ -137,8 +157,11 @@ private slots:
         QCOMPARE(contentOf(profile.base + ".mvs"), contentOf(plainBase + ".mvs"));
         QCOMPARE(contentOf(profile.base + ".cmt"), contentOf(plainBase + ".cmt"));
         QCOMPARE(contentOf(profile.base + ".hed"), contentOf(plainBase + ".hed"));
-        // The saved profile is another: its old journal is never offered for it.
-        QCOMPARE(ProfileJournal::read(profile.base).status, ProfileJournal::Status::Foreign);
+        // The save noted in the journal that its rows are in the files now: none is offered.
+        const ProfileJournal::Recovery afterSave = ProfileJournal::read(profile.base);
+        QCOMPARE(afterSave.status, ProfileJournal::Status::Found);
+        QVERIFY(afterSave.rows.isEmpty());
+        QCOMPARE(points(afterSave.savedRows), (QStringList{"Mp:2 ", "Mp:3 ", "Mp:4 "}));
     }
 
     void answerNoRemovesTheJournal()
@@ -208,16 +231,16 @@ private slots:
         QVERIFY(!QFile::exists(profile.journalPath()));
     }
 
-    // A journal that does not match the files beside it is never restored, and is replaced by
-    // the first new row.
-    void foreignJournalIsNeverRestored_data()
+    // A journal that does not match the files beside it is never restored and never deleted:
+    // it is set aside whole, the user is told where, and the next row begins a new journal.
+    void foreignJournalIsSetAside_data()
     {
         QTest::addColumn<QByteArray>("journal");
         QTest::newRow("other contents") << QByteArray("ZA Dud journal 1 00ff\n");
         QTest::newRow("no header") << QByteArray("Mp:2 ;;;;;;;;;;;;;;;;;;\n");
         QTest::newRow("empty") << QByteArray();
     }
-    void foreignJournalIsNeverRestored()
+    void foreignJournalIsSetAside()
     {
         QFETCH(QByteArray, journal);
         Profile profile;
@@ -231,13 +254,93 @@ private slots:
         ProfileJournal follower;
         journal_recovery::offerAndFollow(follower, profile.lists, profile.base, profile.prompter,
                                          2);
-        QVERIFY(profile.prompter.asked.isEmpty());
+        const QStringList aside = setAside(profile.base);
+        QCOMPARE(aside.size(), 1);
+        const QString asidePath = profile.dir.filePath(aside.first());
+        QCOMPARE(contentOf(asidePath), content);
+        QCOMPARE(profile.prompter.asked.size(), 1);
+        QVERIFY2(profile.prompter.asked[0].text.contains(asidePath),
+                 qPrintable(profile.prompter.asked[0].text));
         QCOMPARE(profile.lists.measurementRecords().size(), 1);
         profile.lists.insertMeasurement(row("Mp:2 "));
         QCOMPARE(points(ProfileJournal::read(profile.base).rows), QStringList{"Mp:2 "});
+        QCOMPARE(contentOf(asidePath), content);
     }
 
-    void newProfileOverAnOldOneRemovesItsJournal()
+    // What the profile files could not hold is never restored: the row stays in the journal,
+    // which is kept aside, and the rows that can be held come back.
+    void rowsTheFilesCannotHoldStayInTheJournal()
+    {
+        Profile profile;
+        {
+            ProfileJournal journal;
+            journal_recovery::follow(journal, profile.lists, profile.base, {});
+            profile.lists.insertMeasurement(row("Mp:2 "));
+            profile.lists.insertMeasurement(row("Mp:3 ", QString(2000, 'c')));
+            profile.lists.insertMeasurement(row("Mp:4 ", QStringLiteral("5 €")));
+        }
+        const QByteArray journal = contentOf(profile.journalPath());
+        const QByteArray before = profile.files();
+        profile.open();
+        ProfileJournal follower;
+        journal_recovery::offerAndFollow(follower, profile.lists, profile.base, profile.prompter,
+                                         2);
+        QCOMPARE(profile.prompter.asked.size(), 3);
+        QVERIFY(profile.prompter.asked[0].text.startsWith("1 unsaved measurements"));
+        QVERIFY2(profile.prompter.asked[1].text.contains("row 2 (Mp:3): Comment is longer") &&
+                     profile.prompter.asked[1].text.contains("row 3 (Mp:4): Comment holds"),
+                 qPrintable(profile.prompter.asked[1].text));
+        QCOMPARE(points(profile.lists.measurementRecords()), (QStringList{"Mp:2 ", "Mp:1 "}));
+        QCOMPARE(setAside(profile.base).size(), 1);
+        QCOMPARE(contentOf(profile.dir.filePath(setAside(profile.base).first())), journal);
+        QVERIFY(profile.prompter.asked[2].text.contains(setAside(profile.base).first()));
+        // The journal beside the profile holds what was restored, and goes on from there.
+        QCOMPARE(points(ProfileJournal::read(profile.base).rows), QStringList{"Mp:2 "});
+        QCOMPARE(profile.files(), before);
+    }
+
+    // The loader's rules decide which rows a profile can hold.
+    void rowsAreCheckedByTheLoadersRules_data()
+    {
+        QTest::addColumn<int>("field");
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<QString>("problem"); // empty: the row can be held
+        const int value = int(RecordField::Value);
+        const int comment = int(RecordField::Comment);
+        QTest::newRow("a point") << value << "1.675" << "";
+        QTest::newRow("a comma") << value << "1,675" << "";
+        QTest::newRow("no leading zero") << value << ".5" << "";
+        QTest::newRow("over range") << value << "----" << "";
+        QTest::newRow("not measured") << int(RecordField::CTCurr) << "-" << "";
+        QTest::newRow("umlauts") << comment << "geprüft ü°" << "";
+        QTest::newRow("1024 characters") << comment << QString(1024, 'c') << "";
+        QTest::newRow("1025 characters") << comment << QString(1025, 'c') << "longer than";
+        QTest::newRow("abc") << value << "abc" << "not a number";
+        QTest::newRow("nan") << value << "nan" << "not a number";
+        QTest::newRow("14 characters") << value << "12345678901234" << "longer than";
+        QTest::newRow("euro") << comment << "5 €" << "cannot store";
+        QTest::newRow("tab") << comment << "a\tb" << "";
+        QTest::newRow("bell") << comment << "a\ab" << "cannot store";
+        QTest::newRow("NUL") << comment << QString(QChar(0)) << "cannot store";
+        QTest::newRow("line break") << comment << "a\nb" << "line break";
+        QTest::newRow("point of 13") << int(RecordField::MeasPnt) << "Q1 L1 Pol 123" << "";
+    }
+    void rowsAreCheckedByTheLoadersRules()
+    {
+        QFETCH(int, field);
+        QFETCH(QString, value);
+        QFETCH(QString, problem);
+        MeasurementRecord record = row("Mp:2 ");
+        record.fields[std::size_t(field)] = value;
+        const std::optional<QString> found = profile_files::rowProblem(record);
+        if (problem.isEmpty())
+            QVERIFY2(!found, qPrintable(found.value_or(QString())));
+        else
+            QVERIFY2(found && found->contains(problem), qPrintable(found.value_or("none")));
+    }
+
+    // The old profile's unsaved rows belong to no profile now: kept aside, never offered.
+    void newProfileOverAnOldOneSetsItsJournalAside()
     {
         Profile profile;
         ProfileJournal journal;
@@ -246,6 +349,7 @@ private slots:
         QVERIFY(QFile::exists(profile.journalPath()));
         QVERIFY(profile_files::createProfileFiles(profile.base, {"Q12", "", ""}).ok);
         QVERIFY(!QFile::exists(profile.journalPath()));
+        QCOMPARE(setAside(profile.base).size(), 1);
     }
 
     // A disk that does not take the row: the user is told once, the journal keeps no half line.

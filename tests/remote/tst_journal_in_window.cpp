@@ -2,6 +2,7 @@
 #include "profile_window_fixture.h"
 
 #include <QCheckBox>
+#include <QDir>
 #include <QFile>
 
 namespace {
@@ -130,6 +131,34 @@ private slots:
                  QStringLiteral("1 measurement(s) at the end of the backup had been only half "
                                 "written and could not be restored."));
         QCOMPARE(f.points(), (QStringList{"Mp:2", "Mp:1"}));
+    }
+
+    // A journal of other contents is never restored nor deleted: it is kept aside whole and the
+    // window says where.
+    void aForeignJournalIsKeptAsideAndTold()
+    {
+        CrashedProfile f;
+        QVERIFY(f.measureAndCrash());
+        const QByteArray foreign =
+            "ZA Dud journal 1 00ff\n" + f.journal.mid(f.journal.indexOf('\n') + 1);
+        {
+            QFile file(ProfileJournal::pathFor(f.base()));
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            QCOMPARE(file.write(foreign), foreign.size());
+        }
+        QVERIFY(f.reopenWindow(2));
+        f.openProfile("Q12 2009 7 3.mvs");
+        QCOMPARE(f.prompter.asked.size(), 1);
+        const QFileInfo base(f.base());
+        const QStringList aside =
+            base.dir().entryList({base.fileName() + ".journal.*"}, QDir::Files);
+        QCOMPARE(aside.size(), 1);
+        const QString asidePath = QDir::toNativeSeparators(base.dir().filePath(aside.first()));
+        QVERIFY2(f.prompter.asked[0].text.contains(asidePath),
+                 qPrintable(f.prompter.asked[0].text));
+        QCOMPARE(contentOf(asidePath), foreign);
+        QVERIFY(f.points().isEmpty());
+        QCOMPARE(f.files(), f.savedFiles);
     }
 
     void newProfileOverTheOldOneIsOfferedNothing()

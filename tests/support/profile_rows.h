@@ -12,6 +12,13 @@ inline QByteArray contentOf(const QString& path)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
 }
 
+// The profile's three files in one, to see that none of them changed.
+inline QByteArray filesOf(const QString& base)
+{
+    return contentOf(base + ".hed") + '|' + contentOf(base + ".cmt") + '|' +
+           contentOf(base + ".mvs");
+}
+
 // The measuring points of the rows in the profile's ".mvs", top first.
 inline QStringList pointsInFile(const QString& base)
 {
