@@ -73,6 +73,8 @@ public:
     bool prDialogEnd();
     void showPrintError(const QString& message, const QString& title);
 
+    // The height of a line of text on the printer, in mm (0 when nothing is printed).
+    double lineHeight();
     // Width of a text in BodyFont on the printer (0 in export mode).
     double bodyTextWidth(const QString& text);
 
