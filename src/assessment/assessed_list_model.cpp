@@ -20,11 +20,11 @@ QStringList AssessedListModel::openProfile(const QString& basePath)
 {
     basePath_ = basePath;
     AssessmentContext context = AssessmentContext::load(basePath);
-    previousBase_ = context.previousBase;
-    previousRows_ = std::move(context.previousRows);
+    previous_ = std::move(context.previous);
     settings_ = std::move(context.settings);
+    problems_ = context.problems;
     recompute();
-    return context.problems;
+    return problems_;
 }
 
 QStringList AssessedListModel::reload()
@@ -32,11 +32,12 @@ QStringList AssessedListModel::reload()
     if (basePath_.isEmpty())
         return {};
     const side_file::LoadResult loaded = side_file::load(basePath_);
-    if (!loaded.ok)
-        return {loaded.error};
     settings_ = loaded.parsed.settings;
+    // Unreadable: no limit is known, so none may pass on the default of "none".
+    settings_.damagedDefault = settings_.damagedDefault || !loaded.ok;
+    problems_ = loaded.ok ? loaded.parsed.problems : QStringList{loaded.error};
     recompute();
-    return loaded.parsed.problems;
+    return problems_;
 }
 
 void AssessedListModel::setSettings(const AssessmentSettings& settings)
@@ -47,7 +48,7 @@ void AssessedListModel::setSettings(const AssessmentSettings& settings)
 
 void AssessedListModel::recompute()
 {
-    assessed_ = assessment::assess(lists_.measurementRecords(), settings_, previousRows_);
+    assessed_ = assessment::assess(lists_.measurementRecords(), settings_, previous_);
     emit headerDataChanged(Qt::Horizontal, firstExtraColumn(), columnCount() - 1);
     if (rowCount() > 0)
         emit dataChanged(index(0, 0), index(rowCount() - 1, columnCount() - 1));
@@ -108,17 +109,17 @@ QString AssessedListModel::extraText(int row, int extra) const
     const RowAssessment& result = assessed_[row];
     switch (extra) {
     case Verdict:
-        return assessment_texts::verdict(result.pass, language_);
-    case Limit: {
-        const auto limit = settings_.limitFor(lists_.measurementRecords()[row][RecordField::MeasPnt]);
-        return limit ? assessment_texts::limit(*limit, QLocale()) : QString();
-    }
+        return assessment_texts::verdictWithReasons(result, language_);
+    case Limit:
+        return result.limit ? assessment_texts::limit(*result.limit, QLocale()) : QString();
     case Corrected:
         return assessment_texts::resistance(result.corrected, QLocale());
     case Deviation:
-        return assessment_texts::percent(result.deviation, QLocale());
+        return assessment_texts::deviationCell(result, language_, QLocale());
+    case Previous:
+        return assessment_texts::resistance(result.previous, QLocale());
     case Change:
-        return assessment_texts::percent(result.change, QLocale());
+        return assessment_texts::changeCell(result, language_, QLocale());
     }
     return {};
 }
@@ -133,10 +134,12 @@ QVariant AssessedListModel::data(const QModelIndex& index, int role) const
     const RowAssessment& result = assessed_[index.row()];
     const int extra = index.column() - firstExtraColumn();
     if (role == Qt::BackgroundRole) {
-        if ((extra == Deviation && result.unbalanced) || (extra == Change && result.changeHigh))
+        if ((extra == Deviation && result.unbalanced()) || (extra == Change && result.changeHigh))
             return warningColour();
-        if (result.pass == false)
+        if (result.verdict == assessment::Verdict::Fail)
             return failColour();
+        if (extra == Verdict && result.verdict == assessment::Verdict::Unknown)
+            return warningColour();
         return extra < 0 ? QIdentityProxyModel::data(index, role) : QVariant();
     }
     if (extra < 0)
@@ -148,9 +151,24 @@ QVariant AssessedListModel::data(const QModelIndex& index, int role) const
     return {};
 }
 
+QString AssessedListModel::previousTitle(bool full) const
+{
+    const assessment_texts::Titles titles =
+        assessment_texts::titles(language_, settings_.referenceTemperature);
+    if (!previous_)
+        return full ? titles.noPrevious : titles.previousValue;
+    const QString named = assessment_texts::previousTest(*previous_, language_);
+    return full ? titles.previous.arg(named)
+                : titles.previousValue + QStringLiteral(" (") +
+                      named.left(named.lastIndexOf(QStringLiteral(" ("))) + QLatin1Char(')');
+}
+
 QVariant AssessedListModel::headerData(int section, Qt::Orientation orientation, int role) const
 {
     const int extra = section - firstExtraColumn();
+    if (orientation == Qt::Horizontal && extra == Previous &&
+        (role == Qt::DisplayRole || role == Qt::ToolTipRole))
+        return previousTitle(role == Qt::ToolTipRole);
     if (orientation != Qt::Horizontal || extra < 0 || role != Qt::DisplayRole)
         return QIdentityProxyModel::headerData(section, orientation, role);
     const assessment_texts::Titles titles =
@@ -160,6 +178,7 @@ QVariant AssessedListModel::headerData(int section, Qt::Orientation orientation,
     case Limit: return titles.limit;
     case Corrected: return titles.corrected;
     case Deviation: return titles.deviation;
+    case Previous: return titles.previousValue;
     case Change: return titles.change;
     }
     return {};

@@ -8,13 +8,14 @@
 class ProfileLists;
 
 // The measurement list as the remote window shows it: the nineteen columns of the profile's
-// rows unchanged, then the assessment columns (verdict, limit, corrected resistance, pole
-// deviation, change against the previous test). A row above its limit is tinted red; a pole
-// deviation or a change above its threshold tints that cell amber.
+// rows unchanged, then the assessment columns (verdict with what could not be used, limit,
+// corrected resistance, pole deviation, the previous test's value and the change against it). A
+// row above its limit is tinted red, an unknown verdict amber; a failed pole balance or a change
+// above its threshold tints that cell amber.
 class AssessedListModel final : public QIdentityProxyModel {
     Q_OBJECT
 public:
-    enum ExtraColumn { Verdict, Limit, Corrected, Deviation, Change, ExtraColumnCount };
+    enum ExtraColumn { Verdict, Limit, Corrected, Deviation, Previous, Change, ExtraColumnCount };
 
     AssessedListModel(ProfileLists& lists, int language, QObject* parent = nullptr);
 
@@ -28,7 +29,9 @@ public:
     const AssessmentSettings& settings() const { return settings_; }
     const QList<RowAssessment>& assessed() const { return assessed_; }
     QString basePath() const { return basePath_; }
-    QString previousTest() const { return previousBase_; }
+    const std::optional<PreviousTest>& previousTest() const { return previous_; }
+    // What of the side file could not be used, as the last open or reload found it.
+    const QStringList& problems() const { return problems_; }
     int firstExtraColumn() const;
 
     int columnCount(const QModelIndex& parent = {}) const override;
@@ -46,12 +49,14 @@ public:
 private:
     void recompute();
     QString extraText(int row, int extra) const;
+    // "Previous (Q12 of 2025-03-14)"; in full with the file name for the tooltip.
+    QString previousTitle(bool full) const;
 
     ProfileLists& lists_;
     const int language_;
     QString basePath_;
-    QString previousBase_;
     AssessmentSettings settings_;
-    QList<MeasurementRecord> previousRows_;
+    std::optional<PreviousTest> previous_;
+    QStringList problems_;
     QList<RowAssessment> assessed_;
 };

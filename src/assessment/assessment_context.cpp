@@ -1,9 +1,12 @@
 #include "assessment/assessment_context.h"
 
-#include "assessment/previous_test.h"
-#include "profile/profile_files.h"
-
 AssessmentContext AssessmentContext::load(const QString& basePath)
+{
+    return load(basePath, FolderPreviousTests());
+}
+
+AssessmentContext AssessmentContext::load(const QString& basePath,
+                                          const PreviousTestSource& source)
 {
     AssessmentContext context;
     if (basePath.isEmpty())
@@ -11,16 +14,11 @@ AssessmentContext AssessmentContext::load(const QString& basePath)
     const side_file::LoadResult loaded = side_file::load(basePath);
     context.settings = loaded.parsed.settings;
     context.problems = loaded.parsed.problems;
-    if (!loaded.ok)
+    if (!loaded.ok) {
+        // No limit is known then: no row may pass on the default of "none".
         context.problems.prepend(loaded.error);
-    context.previousBase = previous_test::find(basePath);
-    if (!context.previousBase.isEmpty()) {
-        const profile_files::LoadResult previous =
-            profile_files::loadProfileFiles(context.previousBase, profile_files::OpenThreshold);
-        if (previous.status == profile_files::LoadStatus::Loaded)
-            context.previousRows = previous.content.rows;
-        else
-            context.previousBase.clear();
+        context.settings.damagedDefault = true;
     }
+    context.previous = previous_test::of(basePath, source);
     return context;
 }

@@ -1,15 +1,17 @@
 #pragma once
 
 #include "assessment/assessment_settings.h"
+#include "assessment/previous_test.h"
 #include "measurement/measurement_record.h"
 
 // What a profile is assessed against: its side file and its previous test.
 struct AssessmentContext {
     AssessmentSettings settings;
     QStringList problems;              // damaged side-file lines, or why it cannot be read
-    QString previousBase;              // empty: no previous test (or it cannot be read)
-    QList<MeasurementRecord> previousRows;
+    std::optional<PreviousTest> previous;
 
-    // Nothing for an empty base path.
+    // Nothing for an empty base path. The previous test comes from the source, by default the
+    // profile's folder.
     static AssessmentContext load(const QString& basePath);
+    static AssessmentContext load(const QString& basePath, const PreviousTestSource& source);
 };

@@ -48,4 +48,25 @@ QString rowKey(const MeasurementRecord& row)
         .join(QLatin1Char('|'));
 }
 
+QString rowKey(const QList<MeasurementRecord>& rows, qsizetype index)
+{
+    const QString key = rowKey(rows[index]);
+    int occurrence = 1;
+    for (qsizetype below = index + 1; below < rows.size(); ++below)
+        occurrence += rowKey(rows[below]) == key ? 1 : 0;
+    return occurrence == 1 ? key : key + QStringLiteral("|%1").arg(occurrence);
+}
+
+QString pointKey(const QString& name) { return name.trimmed().toCaseFolded(); }
+
+std::optional<double> current(const MeasurementRecord& row)
+{
+    return number(row[RecordField::Current]);
+}
+
+std::optional<double> setCurrent(const MeasurementRecord& row)
+{
+    return number(row[RecordField::SetCurr]);
+}
+
 } // namespace row_reading

@@ -28,8 +28,19 @@ std::optional<double> number(const QString& text);
 // The measuring point without the blanks a file read-back adds.
 inline QString point(const MeasurementRecord& row) { return row[RecordField::MeasPnt].trimmed(); }
 
+// A measuring point's name as names are compared: without surrounding blanks, whatever the case.
+QString pointKey(const QString& name);
+
+// The measured and the set current in A; nothing when the row does not give it.
+std::optional<double> current(const MeasurementRecord& row);
+std::optional<double> setCurrent(const MeasurementRecord& row);
+
 // What identifies a row measured by this program in the side file: date, time, value and serial
 // as the profile file gives them back (value 5 and serial 7 characters), "|"-separated.
 QString rowKey(const MeasurementRecord& row);
+// The key of rows[index] among identical rows: the oldest (lowest in the list, as new rows go on
+// top) keeps the plain key, so side files written before the occurrence was added stay right;
+// the next identical row above it gets "|2", and so on.
+QString rowKey(const QList<MeasurementRecord>& rows, qsizetype index);
 
 } // namespace row_reading

@@ -153,44 +153,35 @@ int limits(CliSession& cli, const CommandArguments& arguments)
     assessment_output::printSettings(cli, *settings);
     if (!arguments.has(Check))
         return exit_code::Ok;
-    const auto rows = assessment_output::loadRows(cli, basePath);
-    if (!rows)
-        return exit_code::FileError;
-    const QList<RowAssessment> assessed = assessment::assess(*rows, *settings);
-    assessment_output::printRows(cli, *rows, assessed, *settings);
-    const assessment::Summary summary = assessment::summarize(assessed);
-    cli.out << QStringLiteral("within_limits=%1 of %2").arg(summary.passed).arg(summary.checked)
-            << Qt::endl;
-    return summary.passed < summary.checked ? exit_code::OutsideLimits : exit_code::Ok;
+    return assessment_output::check(cli, basePath, *settings);
 }
 
 int compare(CliSession& cli, const CommandArguments& arguments)
 {
     const QString basePath = stripExtension(arguments.positional().first());
-    const QString previous = arguments.positional().size() > 1
-                                 ? stripExtension(arguments.positional()[1])
-                                 : previous_test::find(basePath);
-    if (previous.isEmpty())
-        return cli.fail(exit_code::FileError,
-                        QStringLiteral("no previous test of this object next to %1").arg(basePath));
     const auto rows = assessment_output::loadRows(cli, basePath);
-    const auto before = rows ? assessment_output::loadRows(cli, previous) : std::nullopt;
-    std::optional<AssessmentSettings> settings =
-        before ? assessment_output::loadSettings(cli, basePath) : std::nullopt;
+    if (!rows)
+        return exit_code::FileError;
+    std::optional<PreviousTest> previous;
+    if (arguments.positional().size() > 1) {
+        const QString named = stripExtension(arguments.positional()[1]);
+        previous = previous_test::read(named);
+        if (!previous)
+            return cli.fail(exit_code::FileError,
+                            QStringLiteral("cannot read the profile %1").arg(named));
+    } else {
+        previous = previous_test::of(basePath, FolderPreviousTests());
+    }
+    if (!previous) {
+        cli.out << "previous=none" << Qt::endl;
+        cli.errors << "zadud-cli: no previous test of this object next to " << basePath
+                   << Qt::endl;
+        return exit_code::NotAssessed;
+    }
+    std::optional<AssessmentSettings> settings = assessment_output::loadSettings(cli, basePath);
     if (!settings)
         return exit_code::FileError;
-    const QList<RowAssessment> assessed = assessment::assess(*rows, *settings, *before);
-    cli.out << QStringLiteral("previous=%1").arg(previous) << Qt::endl;
-    for (qsizetype i = 0; i < rows->size(); ++i) {
-        const RowAssessment& row = assessed[i];
-        cli.out << QStringList{(*rows)[i][RecordField::MeasPnt].trimmed(),
-                               assessment_texts::resistance(row.milliohm),
-                               assessment_texts::percent(row.change),
-                               row.changeHigh ? QStringLiteral("rise") : QString()}
-                       .join(QLatin1Char(';'))
-                << Qt::endl;
-    }
-    return exit_code::Ok;
+    return assessment_output::compare(cli, *rows, *settings, *previous);
 }
 
 } // namespace
@@ -208,13 +199,19 @@ QList<Command> assessmentCommands()
          "and are matched without regard to case; a value the side file would refuse exits 2. "
          "A limit for a point without a row is kept and noted on standard error, as are the "
          "side file's damaged lines (kept as written). --check also prints every row's "
-         "verdict, pole deviation and corrected value, and exits 6 when a row fails its limit.",
+         "verdict (with what could not be used), pole deviation and corrected value, limits of "
+         "points no row has (no_row=) and points with a phase mark but no partner (ungrouped=); "
+         "it exits 6 when a row fails its limit or its pole balance, else 7 when a verdict is "
+         "unknown or no row could be assessed.",
          1, 4, {Remove, Ungroup, Balance, Change, Reference, MinCurrent, Corrected, AutoGroups},
          {Set, Default, Group, Check}, false, limits, checkLimits},
         {"compare", "compare BASE [OLDBASE]",
-         "Prints each measuring point's change in percent against the previous test of the same "
-         "object (the profile of the object folder with the latest date before this one) or "
-         "against OLDBASE; \"rise\" marks a rise above the change threshold.",
+         "Prints each measuring point's value, the previous test's value and the change in "
+         "percent against the previous test of the same object (the newest profile of the same "
+         "object id in the folder dated strictly before this one) or against OLDBASE, using "
+         "temperature-corrected values when both rows have one; \"rise\" marks a rise above "
+         "the change threshold. Exits 6 on a rise, 7 when there is no previous test or nothing "
+         "could be compared.",
          1, 2, {}, {}, false, compare},
     };
 }

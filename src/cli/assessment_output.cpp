@@ -2,10 +2,13 @@
 
 #include "assessment/assessment_rules.h"
 #include "assessment/assessment_texts.h"
+#include "assessment/pole_groups.h"
 #include "cli/cli_session.h"
 #include "cli/exit_codes.h"
 #include "common/language.h"
 #include "profile/profile_files.h"
+
+#include <algorithm>
 
 namespace assessment_output {
 
@@ -61,39 +64,147 @@ void printSettings(CliSession& cli, const AssessmentSettings& settings)
             << Qt::endl;
 }
 
+namespace {
+
+// "+52.5 % unbalanced", "+0.0 %", "implausible", "only plausible pole".
+QString balanceText(const RowAssessment& row)
+{
+    if (!row.deviation)
+        return assessment_texts::balanceState(row.balance, language::English);
+    return assessment_texts::percent(row.deviation) +
+           (row.unbalanced() ? QStringLiteral(" unbalanced") : QString());
+}
+
+} // namespace
+
 void printRows(CliSession& cli, const QList<MeasurementRecord>& rows,
-               const QList<RowAssessment>& assessed, const AssessmentSettings& settings)
+               const QList<RowAssessment>& assessed)
 {
     for (qsizetype i = 0; i < rows.size(); ++i) {
         const MeasurementRecord& row = rows[i];
         const RowAssessment& result = assessed[i];
-        const auto limit = settings.limitFor(row[RecordField::MeasPnt]);
         cli.out << QStringList{row[RecordField::MeasPnt].trimmed(),
                                row[RecordField::Value].trimmed(),
                                row[RecordField::Unit].trimmed(),
-                               assessment_texts::verdict(result.pass, language::English),
-                               limit ? side_file::limitText(*limit) : QString(),
-                               assessment_texts::percent(result.deviation) +
-                                   (result.unbalanced ? QStringLiteral(" unbalanced") : QString()),
+                               assessment_texts::verdictWithReasons(result, language::English),
+                               result.limit ? side_file::limitText(*result.limit) : QString(),
+                               balanceText(result),
                                assessment_texts::resistance(result.corrected)}
                        .join(QLatin1Char(';'))
                 << Qt::endl;
     }
 }
 
-void printVerdict(CliSession& cli, const MeasurementRecord& row, const RowAssessment& assessed,
+void printVerdict(CliSession& cli, const RowAssessment& assessed,
                   const AssessmentSettings& settings)
 {
-    const auto limit = settings.limitFor(row[RecordField::MeasPnt]);
-    if (!assessed.pass || !limit) {
-        cli.out << "verdict=none" << Qt::endl;
-        return;
+    using assessment::Verdict;
+    switch (assessed.verdict) {
+    case Verdict::None: cli.out << "verdict=none"; break;
+    case Verdict::Unknown: cli.out << "verdict=unknown"; break;
+    case Verdict::Pass: cli.out << "verdict=pass"; break;
+    case Verdict::Fail: cli.out << "verdict=fail"; break;
     }
-    cli.out << "verdict=" << (*assessed.pass ? "pass" : "fail")
-            << " limit=" << side_file::limitText(*limit);
+    if (assessed.limit)
+        cli.out << " limit=" << side_file::limitText(*assessed.limit);
+    QStringList reasons;
+    for (const assessment::Reason reason : assessed.reasons)
+        reasons.append(assessment_texts::reason(reason, language::English));
+    if (!reasons.isEmpty())
+        cli.out << " reason=" << reasons.join(QStringLiteral(", "));
     if (settings.checkCorrected && assessed.corrected)
         cli.out << " corrected=" << assessment_texts::resistance(assessed.corrected);
     cli.out << Qt::endl;
+    if (!assessed.group.isEmpty())
+        cli.out << "balance=" << assessed.group << ";" << balanceText(assessed) << Qt::endl;
+    if (assessed.change)
+        cli.out << "change=" << assessment_texts::percent(assessed.change) << " ("
+                << assessment_texts::basis(assessed.changeCorrected, language::English) << ")"
+                << (assessed.changeHigh ? " rise" : "") << Qt::endl;
+}
+
+int exitCode(const QList<RowAssessment>& assessed)
+{
+    const assessment::Summary summary = assessment::summarize(assessed);
+    if (summary.failed > 0)
+        return exit_code::OutsideLimits;
+    return summary.unknown > 0 ? exit_code::NotAssessed : exit_code::Ok;
+}
+
+QString previousLine(const PreviousTest& previous)
+{
+    return QStringLiteral("previous=%1 %2 %3")
+        .arg(previous.objectId, previous.date.toString(Qt::ISODate), previous.basePath);
+}
+
+int check(CliSession& cli, const QString& basePath, const AssessmentSettings& settings)
+{
+    const auto rows = loadRows(cli, basePath);
+    if (!rows)
+        return exit_code::FileError;
+    const QList<RowAssessment> assessed = assessment::assess(*rows, settings);
+    printRows(cli, *rows, assessed);
+    QStringList points;
+    QStringList pointKeys;
+    for (const MeasurementRecord& row : *rows) {
+        points.append(row_reading::point(row));
+        pointKeys.append(row_reading::pointKey(row_reading::point(row)));
+    }
+    for (auto it = settings.limits.cbegin(); it != settings.limits.cend(); ++it)
+        if (!pointKeys.contains(row_reading::pointKey(it.key())))
+            cli.out << "no_row=" << it.key() << Qt::endl;
+    for (const QString& point : pole_groups::group(points, settings).ungrouped)
+        cli.out << "ungrouped=" << point << Qt::endl;
+    const assessment::Summary summary = assessment::summarize(assessed);
+    cli.out << QStringLiteral("within_limits=%1 of %2").arg(summary.passed).arg(summary.checked)
+            << Qt::endl;
+    if (summary.unknown > 0)
+        cli.out << "unknown=" << summary.unknown << Qt::endl;
+    const bool anyAssessed = std::any_of(assessed.cbegin(), assessed.cend(), [](const auto& row) {
+        return row.verdict != assessment::Verdict::None || row.balance != assessment::Balance::None;
+    });
+    if (!anyAssessed) {
+        cli.out << "assessed=none" << Qt::endl;
+        cli.errors << "zadud-cli: no row of " << basePath
+                   << " could be assessed: no limit applies and no pole group formed" << Qt::endl;
+        return exit_code::NotAssessed;
+    }
+    return exitCode(assessed);
+}
+
+int compare(CliSession& cli, const QList<MeasurementRecord>& rows,
+            const AssessmentSettings& settings, const PreviousTest& previous)
+{
+    const QList<RowAssessment> assessed = assessment::assess(rows, settings, previous);
+    cli.out << previousLine(previous) << Qt::endl;
+    bool compared = false;
+    bool rise = false;
+    for (qsizetype i = 0; i < rows.size(); ++i) {
+        const RowAssessment& row = assessed[i];
+        compared = compared || row.change.has_value();
+        rise = rise || row.changeHigh;
+        const QString today = row.changeCorrected ? assessment_texts::resistance(row.corrected)
+                                                  : assessment_texts::resistance(row.milliohm);
+        cli.out << QStringList{row_reading::point(rows[i]), today,
+                               assessment_texts::resistance(row.previous),
+                               row.change ? assessment_texts::percent(row.change)
+                                          : assessment_texts::changeState(row.changeState,
+                                                                          language::English),
+                               row.change ? assessment_texts::basis(row.changeCorrected,
+                                                                    language::English)
+                                          : QString(),
+                               row.changeHigh ? QStringLiteral("rise") : QString()}
+                       .join(QLatin1Char(';'))
+                << Qt::endl;
+    }
+    if (rise)
+        return exit_code::OutsideLimits;
+    if (!compared) {
+        cli.errors << "zadud-cli: no measuring point could be compared with "
+                   << previous.basePath << Qt::endl;
+        return exit_code::NotAssessed;
+    }
+    return exit_code::Ok;
 }
 
 } // namespace assessment_output

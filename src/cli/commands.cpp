@@ -40,7 +40,10 @@ QString usageText()
     text += QStringLiteral(
         "\n"
         "Exit status: 0 success, 2 bad usage, 3 the instrument does not answer, 4 a file cannot\n"
-        "be read or written, 5 a failed firmware transfer, 6 a reading above its limit (measure\n"
-        "--profile, limits --check), 130 stopped by Ctrl+C.\n");
+        "be read or written, 5 a failed firmware transfer, 6 an assessment failed (a reading\n"
+        "above its limit, a failed pole balance or a rise above the change threshold: measure\n"
+        "--profile, limits --check, compare), 7 not assessed (a verdict is unknown, nothing could\n"
+        "be assessed or compared, or there is no previous test; 6 wins over 7), 130 stopped by\n"
+        "Ctrl+C.\n");
     return text;
 }

@@ -1,6 +1,7 @@
 // The measure command: one run like the start button, its record on standard output and, with a
 // profile, on top of that profile's rows.
 #include "assessment/assessment_settings.h"
+#include "assessment/previous_test.h"
 #include "assessment/row_assessment.h"
 #include "cli/assessment_output.h"
 #include "cli/cli_session.h"
@@ -94,9 +95,13 @@ int measure(CliSession& cli, const CommandArguments& arguments)
             assessment_output::loadSettings(cli, basePath);
         if (!settings)
             return exit_code::FileError;
-        const RowAssessment assessed = assessment::assess({record}, *settings).first();
-        assessment_output::printVerdict(cli, record, assessed, *settings);
-        return assessed.pass == false ? exit_code::OutsideLimits : exit_code::Ok;
+        // The whole profile, so the new row's pole group and previous test count too.
+        const RowAssessment assessed =
+            assessment::assess(rows, *settings,
+                               previous_test::of(basePath, FolderPreviousTests()))
+                .first();
+        assessment_output::printVerdict(cli, assessed, *settings);
+        return assessment_output::exitCode({assessed});
     }
     record = buildMeasurementRecord(1, taken->record, taken->extras, taken->clampCurrentMeasured);
     record[RecordField::MeasPnt] = point;
@@ -113,7 +118,8 @@ QList<Command> measureCommands()
          "measure [--profile BASE [--restore]] [--point TEXT]",
          "Runs one measurement like the start button and prints its record as 19 fields "
          "separated by ';'. With --profile the row goes on top of that profile, which is saved, and "
-         "its verdict against the profile's limit follows (exit 6 when it fails); --restore first "
+         "its verdict follows: against its limit, its pole group and the previous test (exit 6 when "
+         "one fails, 7 when its verdict is unknown, with the reason); --restore first "
          "takes in the rows a crash left unsaved.",
          0,
          0,

@@ -1,11 +1,13 @@
 // Commands that write the protocol of a profile: the CSV export and a PDF.
 #include "cli/print_commands.h"
 
+#include "assessment/assessment_settings.h"
 #include "cli/cli_session.h"
 #include "cli/command_line.h"
 #include "cli/commands.h"
 #include "cli/exit_codes.h"
 #include "context/app_context.h"
+#include "print/assessment_export.h"
 #include "print/print_module.h"
 #include "print/protocol.h"
 #include "profile/profile_files.h"
@@ -42,6 +44,10 @@ std::optional<PrintSource> loadSource(CliSession& session, const QString& basePa
         // The full path, as the window writes it: a protocol says the same whoever made it.
         source.projectName = QDir::toNativeSeparators(
             QDir::cleanPath(QFileInfo(source.projectName).absoluteFilePath()));
+        // What of the side file the protocol's assessment could not use.
+        for (const QString& line :
+             side_file::problemLines(basePath, source.assessment->problems))
+            session.errors << "zadud-cli: " << line << Qt::endl;
         return source;
     }
     if (loaded.status == profile_files::LoadStatus::Refused) {
@@ -100,6 +106,19 @@ int printPdf(CliSession& session, const CommandArguments& arguments)
                   [&](PrintModule& module) { return module.usePdf(file, source->jobName()); });
 }
 
+int exportAssessment(CliSession& session, const CommandArguments& arguments)
+{
+    const QString file = arguments.positional().at(1);
+    const std::optional<PrintSource> source = loadSource(session, arguments.positional().at(0));
+    if (!source)
+        return exit_code::FileError;
+    if (const auto failed = assessment_export::write(file, source->records, *source->assessment,
+                                                     session.app.state.language))
+        return session.fail(exit_code::FileError,
+                            QStringLiteral("cannot write %1: %2").arg(file, *failed));
+    return exit_code::Ok;
+}
+
 } // namespace
 
 bool needsGuiApplication(const QStringList& arguments)
@@ -132,5 +151,17 @@ QList<Command> printCommands()
          {},
          false,
          printPdf},
+        {"export-assessment",
+         "export-assessment BASE FILE",
+         "Writes the assessment of the profile at BASE to FILE (UTF-8, ';'-separated): one line "
+         "a measurement with point, date, time, value, unit, limit, verdict and its reason, "
+         "corrected value, pole group and deviation, previous value and change. An existing "
+         "FILE is replaced once the whole file is written.",
+         2,
+         2,
+         {},
+         {},
+         false,
+         exportAssessment},
     };
 }

@@ -122,6 +122,11 @@ double PrintModule::textHeight()
     return device_->textSize(QStringLiteral("1")).height();
 }
 
+double PrintModule::lineHeight()
+{
+    return printing() ? textHeight() : 0;
+}
+
 void PrintModule::printInit(int orientation, const QString& jobName)
 {
     if (state.exportMode || !device_)

@@ -74,6 +74,8 @@ public:
     // A beep, then the message with an exclamation icon and OK.
     void showPrintError(const QString& message, const QString& title);
 
+    // The height of a line of text on the printer, in mm (0 when nothing is printed).
+    double lineHeight();
     // Width of a text in BodyFont on the printer (0 in export mode).
     double bodyTextWidth(const QString& text);
 

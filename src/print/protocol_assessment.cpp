@@ -5,8 +5,6 @@
 #include "print/print_module.h"
 #include "profile/list_columns.h"
 
-#include <QFileInfo>
-
 namespace {
 
 constexpr double LineAdvance = 1.2;
@@ -17,20 +15,67 @@ struct SectionColumn {
     int width;
 };
 
+// The lines above the table: the summary, what could not be used, the correction, the previous
+// test.
+QStringList introduction(const QList<MeasurementRecord>& records,
+                         const ProtocolAssessment& assessment,
+                         const assessment_texts::Titles& titles, int language)
+{
+    QStringList lines;
+    const assessment::Summary summary = assessment::summarize(assessment.rows);
+    if (summary.checked > 0)
+        lines.append(titles.summary.arg(summary.passed).arg(summary.checked));
+    if (!assessment.problems.isEmpty())
+        lines.append(titles.problems);
+    for (const QString& problem : assessment.problems)
+        lines.append(QStringLiteral("  ") + problem);
+    // The alphas the corrected rows were measured with, each once whichever mark its row wrote.
+    QStringList alphas;
+    const QLocale locale;
+    for (qsizetype row = 0; row < records.size() && row < assessment.rows.size(); ++row) {
+        if (!assessment.rows[row].corrected)
+            continue;
+        const QString alpha =
+            assessment_texts::withDecimalMark(records[row][RecordField::TKAlpha].trimmed(), locale);
+        if (!alphas.contains(alpha))
+            alphas.append(alpha);
+    }
+    if (!alphas.isEmpty())
+        lines.append(titles.correction.arg(alphas.join(QStringLiteral(", "))));
+    lines.append(assessment.previous
+                     ? titles.previous.arg(assessment_texts::previousTest(*assessment.previous,
+                                                                          language))
+                     : titles.noPrevious);
+    lines.append(titles.legend);
+    return lines;
+}
+
+// A row's line, and a second one under it for what its verdict could not use.
+int tableLines(const ProtocolAssessment& assessment)
+{
+    int lines = 0;
+    for (const RowAssessment& row : assessment.rows)
+        lines += row.reasons.isEmpty() ? 1 : 2;
+    return lines;
+}
+
 } // namespace
 
 ProtocolAssessment ProtocolAssessment::forProfile(const QString& basePath,
                                                   const QList<MeasurementRecord>& records)
 {
     const AssessmentContext context = AssessmentContext::load(basePath);
-    return {context.settings, assessment::assess(records, context.settings, context.previousRows),
-            context.previousBase};
+    return {context.settings, assessment::assess(records, context.settings, context.previous),
+            context.previous, context.problems};
 }
 
 bool ProtocolAssessment::hasContent() const
 {
+    if (!settings.limits.isEmpty() || settings.defaultLimit || previous || !problems.isEmpty() ||
+        !settings.damagedLimits.isEmpty() || settings.damagedDefault)
+        return true;
     for (const RowAssessment& row : rows)
-        if (row.pass || row.deviation || row.corrected || row.change)
+        if (row.deviation || row.unbalanced() || row.corrected || !row.reasons.isEmpty())
             return true;
     return false;
 }
@@ -43,35 +88,19 @@ void printAssessmentSection(PrintModule& module, const QList<MeasurementRecord>&
     PrintState& state = module.state;
     const assessment_texts::Titles titles =
         assessment_texts::titles(language, assessment.settings.referenceTemperature);
-    // A page of its own, so the title never stands alone at the foot of the last page of blocks.
-    module.printCRLF(-1);
+    const QStringList lines = introduction(records, assessment, titles, language);
+    // On the same page when the whole section fits there; else on a page of its own, so the
+    // title never stands alone at the foot of a page.
+    const double lineHeight = module.lineHeight();
+    const double needed =
+        lineHeight * (LineAdvance * (2.5 + lines.size() + 2 + tableLines(assessment)) + 1.1);
+    module.printCRLF(LineAdvance);
+    if (state.curY + needed > state.bottomLimit)
+        module.printCRLF(-1);
     module.printAt(state.leftMargin, state.curY, titles.section, 12, true, false);
     module.printCRLF(LineAdvance * 1.5);
-    const assessment::Summary summary = assessment::summarize(assessment.rows);
-    if (summary.checked > 0) {
-        module.print1Spalte(titles.summary.arg(summary.passed).arg(summary.checked),
-                            state.leftMargin, state.curY);
-        module.printCRLF(LineAdvance);
-    }
-    // The alphas the corrected rows were measured with, each once whichever mark its row wrote.
-    QStringList alphas;
-    const QLocale locale;
-    for (qsizetype row = 0; row < records.size() && row < assessment.rows.size(); ++row) {
-        if (!assessment.rows[row].corrected)
-            continue;
-        const QString alpha =
-            assessment_texts::withDecimalMark(records[row][RecordField::TKAlpha].trimmed(), locale);
-        if (!alphas.contains(alpha))
-            alphas.append(alpha);
-    }
-    if (!alphas.isEmpty()) {
-        module.print1Spalte(titles.correction.arg(alphas.join(QStringLiteral(", "))),
-                            state.leftMargin, state.curY);
-        module.printCRLF(LineAdvance);
-    }
-    if (!assessment.previousTest.isEmpty()) {
-        module.print1Spalte(titles.previous.arg(QFileInfo(assessment.previousTest).fileName()),
-                            state.leftMargin, state.curY);
+    for (const QString& line : lines) {
+        module.print1Spalte(line, state.leftMargin, state.curY);
         module.printCRLF(LineAdvance);
     }
     module.printCRLF(LineAdvance);
@@ -80,37 +109,44 @@ void printAssessmentSection(PrintModule& module, const QList<MeasurementRecord>&
     const ListColumn& valueColumn = list_columns::measurementColumns()[3];
     const QList<SectionColumn> columns{
         {list_columns::title(pointColumn, language), 20},
-        {list_columns::title(valueColumn, language), 24}, // "120,0 uOhm" whole
+        {list_columns::title(valueColumn, language), 22}, // "120,0 uOhm" whole
         {titles.verdict, 16},
-        {titles.limit, 20},
-        {titles.corrected, 24},
-        {titles.deviation, 20},
-        {titles.change, 20},
+        {titles.limit, 18},
+        {titles.corrected, 22},
+        {titles.deviation, 24},
+        {titles.previousValue, 20},
+        {titles.change, 24},
     };
     module.printColReset(TableX);
     for (int i = 0; i < columns.size(); ++i)
         module.printColDef(i, columns[i].title, Alignment::Left, columns[i].width);
     module.printColHeader();
+    const QLocale locale;
     for (qsizetype row = 0; row < records.size() && row < assessment.rows.size(); ++row) {
         if (module.stopped())
             return;
         const MeasurementRecord& record = records[row];
         const RowAssessment& result = assessment.rows[row];
-        const auto limit = assessment.settings.limitFor(record[RecordField::MeasPnt]);
-        const auto marked = [](const QString& text, bool above) {
-            return above ? text + QStringLiteral(" !") : text;
-        };
+        const QString verdict = assessment_texts::verdict(result.verdict, language);
         const QStringList cells{
             record[RecordField::MeasPnt].trimmed(),
             record[RecordField::Value].trimmed() + QLatin1Char(' ') + record[RecordField::Unit].trimmed(),
-            marked(assessment_texts::verdict(result.pass, language), result.pass == false),
-            limit ? assessment_texts::limit(*limit, locale) : QString(),
+            result.verdict == assessment::Verdict::Fail ? verdict + QStringLiteral(" !") : verdict,
+            result.limit ? assessment_texts::limit(*result.limit, locale) : QString(),
             assessment_texts::resistance(result.corrected, locale),
-            marked(assessment_texts::percent(result.deviation, locale), result.unbalanced),
-            marked(assessment_texts::percent(result.change, locale), result.changeHigh),
+            assessment_texts::deviationCell(result, language, locale),
+            assessment_texts::resistance(result.previous, locale),
+            assessment_texts::changeCell(result, language, locale),
         };
         for (int i = 0; i < cells.size(); ++i)
             module.printCell(cells[i], i, state.curY);
+        module.printCRLF(LineAdvance);
+        if (result.reasons.isEmpty())
+            continue;
+        RowAssessment reasonsOnly = result;
+        reasonsOnly.verdict = assessment::Verdict::None;
+        module.print1Spalte(assessment_texts::verdictWithReasons(reasonsOnly, language),
+                            state.columns[2].x, state.curY);
         module.printCRLF(LineAdvance);
     }
 }

@@ -11,6 +11,7 @@
 #include "platform/settings_store.h"
 #include "print/print_dialog.h"
 #include "remote/assessment_dialog.h"
+#include "remote/assessment_export_action.h"
 #include "remote/demo_panel.h"
 #include "remote/erase_window.h"
 #include "remote/measurement_panel.h"
@@ -98,6 +99,7 @@ void RemoteWindow::buildMenus()
     saveAction_ = named(fileMenu_->addAction(QString()), "Mnu_Save");
     printAction_ = named(fileMenu_->addAction(QString()), "mnu_Print");
     limitsAction_ = named(fileMenu_->addAction(QString()), "mnu_Limits");
+    exportAssessmentAction_ = named(fileMenu_->addAction(QString()), "mnu_ExportAssessment");
     named(fileMenu_->addSeparator(), "Separator2");
     exitAction_ = named(fileMenu_->addAction(QString()), "mnu_beenden");
     instrumentMenu_ = named(menuBar_->addMenu(QString()), "mnu_instrument");
@@ -148,7 +150,16 @@ void RemoteWindow::connectSession()
     connect(printAction_, &QAction::triggered, this, &RemoteWindow::printProtocol);
     connect(limitsAction_, &QAction::triggered, this, &RemoteWindow::editAssessment);
     connect(fileMenu_, &QMenu::aboutToShow, this,
-            [this] { limitsAction_->setEnabled(lists_.isOpen() && !isBusy()); });
+            [this] {
+                limitsAction_->setEnabled(lists_.isOpen() && !isBusy());
+                exportAssessmentAction_->setEnabled(lists_.isOpen());
+            });
+    connect(exportAssessmentAction_, &QAction::triggered, this, [this] {
+        if (const auto assessment = protocolAssessment())
+            exportAssessment(context_.prompter, context_.state.language, profileBasePath(),
+                             profileMenu_->header().objectId, lists_.measurementRecords(),
+                             *assessment);
+    });
     connect(profileMenu_, &ProfileMenu::profileChanged, this,
             &RemoteWindow::assessmentProfileChanged);
     connect(exitAction_, &QAction::triggered, this, &QWidget::close);
@@ -175,6 +186,7 @@ void RemoteWindow::applyTexts()
     saveAction_->setText(t.menuSave);
     printAction_->setText(t.menuPrint);
     limitsAction_->setText(t.menuLimits);
+    exportAssessmentAction_->setText(exportAssessmentText(context_.state.language));
     exitAction_->setText(t.menuExit);
     instrumentMenu_->setTitle(t.menuInstrument);
     readoutAction_->setText(t.menuReadout);
@@ -404,7 +416,8 @@ std::optional<ProtocolAssessment> RemoteWindow::protocolAssessment()
     if (!lists_.isOpen())
         return std::nullopt;
     const AssessedListModel& model = profileView_->assessedModel();
-    return ProtocolAssessment{model.settings(), model.assessed(), model.previousTest()};
+    return ProtocolAssessment{model.settings(), model.assessed(), model.previousTest(),
+                              model.problems()};
 }
 
 void RemoteWindow::printProtocol()

@@ -106,6 +106,7 @@ private:
     QAction* printAction_ = nullptr;
     QAction* exitAction_ = nullptr;
     QAction* limitsAction_ = nullptr;
+    QAction* exportAssessmentAction_ = nullptr;
     QAction* readoutAction_ = nullptr;
     QAction* eraseAction_ = nullptr;
 

@@ -308,7 +308,8 @@ void RemoteSession::takeMeasurement(const TakenMeasurement& taken)
         // compensate itself; the option word was read back just before this run.
         if (!profileBasePath_.isEmpty())
             sideFileError_ = side_file::noteCompensation(
-                                 profileBasePath_, row_reading::rowKey(row),
+                                 profileBasePath_,
+                                 row_reading::rowKey(lists_.measurementRecords(), 0),
                                  panel_.optionWord & option::TemperatureCompensation)
                                  .value_or(QString());
     }

@@ -1,11 +1,20 @@
+#include "assessment/assessment_context.h"
 #include "assessment/assessment_settings.h"
+#include "assessment/assessment_texts.h"
 #include "assessment/pole_groups.h"
 #include "assessment/previous_test.h"
 #include "assessment/row_assessment.h"
+#include "profile/profile_files.h"
 
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QtTest>
+
+using assessment::Balance;
+using assessment::Change;
+using assessment::Reason;
+using assessment::Verdict;
 
 namespace {
 
@@ -82,25 +91,65 @@ private slots:
         QVERIFY(side_file::save(dir.filePath("missing/x"), settings).has_value());
     }
 
-    void defaultPoleGroups_data()
+    void poleGroupsByPhaseMark_data()
     {
-        QTest::addColumn<QString>("point");
-        QTest::addColumn<QString>("group");
-        QTest::newRow("word L2") << "Q12 L2" << "Q12 *";
-        QTest::newRow("padded") << "Q12 L3    " << "Q12 *";
-        QTest::newRow("separator") << "Q12-B" << "Q12-*";
-        QTest::newRow("middle") << "T1 A top" << "T1 * top";
-        QTest::newRow("inside a word") << "QAB" << "";
-        QTest::newRow("L4") << "Q12 L4" << "";
-        QTest::newRow("alone") << "A" << "";
-        QTest::newRow("automatic") << "Mp:3 " << "";
-        QTest::newRow("readout") << "Mpi:12" << "";
+        // points (","-separated); groups ("|" between groups, "," between points); ungrouped
+        QTest::addColumn<QString>("points");
+        QTest::addColumn<QString>("groups");
+        QTest::addColumn<QString>("ungrouped");
+        QTest::newRow("L1 L2 L3") << "L1,L2,L3" << "L1,L2,L3" << "";
+        QTest::newRow("two breakers")
+            << "Q1 L1,Q1 L2,Q1 L3,Q2 L1,Q2 L2,Q2 L3" << "Q1 L1,Q1 L2,Q1 L3|Q2 L1,Q2 L2,Q2 L3" << "";
+        QTest::newRow("case") << "q1 l1,Q1 L2,q1 L3" << "q1 l1,Q1 L2,q1 L3" << "";
+        QTest::newRow("mark first") << "L1 Q1,L2 Q1,L3 Q1" << "L1 Q1,L2 Q1,L3 Q1" << "";
+        QTest::newRow("letters after dash") << "Q1-A,Q1-B,Q1-C" << "Q1-A,Q1-B,Q1-C" << "";
+        QTest::newRow("phase before letter")
+            << "Q1 L1 A,Q1 L2 A,Q1 L3 A,Q1 L1 B,Q1 L2 B,Q1 L3 B"
+            << "Q1 L1 A,Q1 L2 A,Q1 L3 A|Q1 L1 B,Q1 L2 B,Q1 L3 B" << "";
+        QTest::newRow("Pol n") << "Pol 1,Pol 2,Pol 3" << "Pol 1,Pol 2,Pol 3" << "";
+        QTest::newRow("U V W") << "Q1 U,Q1 V,Q1 W" << "Q1 U,Q1 V,Q1 W" << "";
+        QTest::newRow("R S T") << "R,S,T" << "R,S,T" << "";
+        QTest::newRow("Ph") << "Ph1,Ph2" << "Ph1,Ph2" << "";
+        QTest::newRow("lone letter") << "Feeder A,Lamp" << "" << "Feeder A";
+        // More cases.
+        QTest::newRow("Pole and Pol") << "Q3 Pole 1,Q3 Pol 2" << "Q3 Pole 1,Q3 Pol 2" << "";
+        QTest::newRow("blanks around") << "  Q1 L1 ,Q1 L2" << "Q1 L1,Q1 L2" << "";
+        QTest::newRow("slash and dot") << "Q1/L1,Q1/L2,T.A,T.B" << "Q1/L1,Q1/L2|T.A,T.B" << "";
+        QTest::newRow("underscore") << "Q1_L1_top,Q1_L2_top" << "Q1_L1_top,Q1_L2_top" << "";
+        QTest::newRow("marks of different sets") << "Q1 A,Q1 U" << "" << "Q1 A,Q1 U";
+        QTest::newRow("same mark twice") << "Q1 L1,q1 l1" << "" << "Q1 L1";
+        QTest::newRow("inside a word") << "QAB,QAC,L12,L13" << "" << "";
+        QTest::newRow("L4 is no mark") << "Q1 L4,Q1 L5" << "" << "";
+        QTest::newRow("different rest") << "Q1 L1,Q2 L2" << "" << "Q1 L1,Q2 L2";
+        QTest::newRow("automatic names") << "Mp:1,Mp:2,Mpi:3" << "" << "";
+        QTest::newRow("lone phase") << "Q1 L1,Lamp" << "" << "Q1 L1";
     }
-    void defaultPoleGroups()
+    void poleGroupsByPhaseMark()
     {
-        QFETCH(QString, point);
-        QFETCH(QString, group);
-        QCOMPARE(pole_groups::defaultGroup(point), group);
+        QFETCH(QString, points);
+        QFETCH(QString, groups);
+        QFETCH(QString, ungrouped);
+        const pole_groups::Grouping grouping =
+            pole_groups::group(points.split(','), AssessmentSettings());
+        QStringList formed;
+        for (const PoleGroup& group : grouping.groups)
+            formed.append(group.points.join(','));
+        QCOMPARE(formed.join('|'), groups);
+        QCOMPARE(grouping.ungrouped.join(','), ungrouped);
+    }
+
+    void userGroupsWin()
+    {
+        AssessmentSettings settings;
+        settings.groups.append({"Trenner", {"Q1 L1", " t2 "}});
+        const pole_groups::Grouping grouping =
+            pole_groups::group({"Q1 L1", "Q1 L2", "Q1 L3", "T2", "Lamp"}, settings);
+        QCOMPARE(grouping.groups.size(), 2);
+        QCOMPARE(grouping.groups[0], (PoleGroup{"Trenner", {"Q1 L1", "T2"}}));
+        QCOMPARE(grouping.groups[1].points, (QStringList{"Q1 L2", "Q1 L3"}));
+        QCOMPARE(grouping.groups[1].name, QString("Q1 *"));
+        settings.autoGroups = false;
+        QCOMPARE(pole_groups::group({"Q1 L1", "Q1 L2", "Q1 L3"}, settings).groups.size(), 1);
     }
 
     void readings_data()
@@ -139,21 +188,162 @@ private slots:
         settings.defaultLimit = ResistanceLimit{100, "uOhm"};
         settings.limits.insert("Q1", {0.05, "mOhm"});
         const QList<MeasurementRecord> rows = {
-            row("Q1        ", "60.0", "uOhm"), row("Q2", "99.9", "uOhm"),
+            row("q1        ", "60.0", "uOhm"), row("Q2", "99.9", "uOhm"),
             row("Q3", ".1", "mOhm"),  row("Q4", "----", "mOhm"), row("Q5", "", "mOhm")};
         const QList<RowAssessment> assessed = assessment::assess(rows, settings);
-        QCOMPARE(assessed[0].pass, std::optional<bool>(false)); // own limit, padded name
-        QCOMPARE(assessed[1].pass, std::optional<bool>(true));
-        QCOMPARE(assessed[2].pass, std::optional<bool>(true));  // exactly at the limit
-        QCOMPARE(assessed[3].pass, std::optional<bool>(false)); // over range
-        QCOMPARE(assessed[4].pass, std::nullopt);
+        QCOMPARE(assessed[0].verdict, Verdict::Fail); // own limit, other case, padded name
+        QCOMPARE(assessed[1].verdict, Verdict::Pass);
+        QCOMPARE(assessed[2].verdict, Verdict::Pass); // exactly at the limit
+        QCOMPARE(assessed[3].verdict, Verdict::Fail); // over range
+        QCOMPARE(assessed[4].verdict, Verdict::Unknown);
+        QCOMPARE(assessed[4].reasons, QList<Reason>{Reason::NoReading});
         const assessment::Summary summary = assessment::summarize(assessed);
-        QCOMPARE(summary.checked, 4);
+        QCOMPARE(summary.checked, 5);
         QCOMPARE(summary.passed, 2);
-        QCOMPARE(assessment::summarize(assessment::assess(rows, {})).checked, 0);
+        QCOMPARE(summary.unknown, 1);
+        QCOMPARE(assessment::summarize(assessment::assess(rows, {})).checked, 0); // no limit
     }
 
+    void exactComparisonInTenthsOfAMicroohm_data()
+    {
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<QString>("unit");
+        QTest::addColumn<double>("limit");
+        QTest::addColumn<QString>("limitUnit");
+        QTest::addColumn<bool>("pass");
+        QTest::newRow("uOhm against mOhm") << "45.2" << "uOhm" << 0.0452 << "mOhm" << true;
+        QTest::newRow("uOhm against uOhm") << "45.2" << "uOhm" << 45.2 << "uOhm" << true;
+        QTest::newRow("mOhm against uOhm") << "0.0452" << "mOhm" << 45.2 << "uOhm" << true;
+        QTest::newRow("one step above") << "45.3" << "uOhm" << 0.0452 << "mOhm" << false;
+        QTest::newRow("1.675 mOhm") << "1.675" << "mOhm" << 1675.0 << "uOhm" << true;
+        QTest::newRow("0.3 mOhm") << "300.0" << "uOhm" << 0.3 << "mOhm" << true;
+    }
+    void exactComparisonInTenthsOfAMicroohm()
+    {
+        QFETCH(QString, value);
+        QFETCH(QString, unit);
+        QFETCH(double, limit);
+        QFETCH(QString, limitUnit);
+        QFETCH(bool, pass);
+        AssessmentSettings settings;
+        settings.defaultLimit = ResistanceLimit{limit, limitUnit};
+        QCOMPARE(assessment::assess({row("P", value, unit)}, settings)[0].verdict,
+                 pass ? Verdict::Pass : Verdict::Fail);
+    }
+
+    void unknownVerdicts_data()
+    {
+        // Limits: "60 uOhm", "damaged" (the line cannot be read) or "" (none).
+        QTest::addColumn<QString>("own");
+        QTest::addColumn<QString>("fallback");
+        QTest::addColumn<double>("minimumCurrent"); // -1: off
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<QString>("current");
+        QTest::addColumn<QString>("setCurrent");
+        QTest::addColumn<int>("verdict");
+        QTest::addColumn<QString>("reasons");
+        const int pass = int(Verdict::Pass), unknown = int(Verdict::Unknown),
+                  none = int(Verdict::None), fail = int(Verdict::Fail);
+        QTest::newRow("own limit damaged, default good")
+            << "damaged" << "1 mOhm" << -1.0 << "50.0" << "200" << "200" << unknown
+            << "own limit line unreadable";
+        QTest::newRow("own good, default damaged")
+            << "60 uOhm" << "damaged" << -1.0 << "50.0" << "200" << "200" << pass << "";
+        QTest::newRow("default damaged, no own")
+            << "" << "damaged" << -1.0 << "50.0" << "200" << "200" << unknown
+            << "default limit unreadable";
+        QTest::newRow("zero reading") << "" << "1 mOhm" << -1.0 << "0.0" << "200" << "200"
+                                      << unknown << "implausible reading";
+        QTest::newRow("over range with a known limit")
+            << "" << "1 mOhm" << -1.0 << "----" << "200" << "200" << fail << "";
+        QTest::newRow("below the minimum current")
+            << "" << "1 mOhm" << 100.0 << "50.0" << "50" << "50" << unknown << "current too low";
+        QTest::newRow("at the minimum current")
+            << "" << "1 mOhm" << 100.0 << "50.0" << "100" << "100" << pass << "";
+        QTest::newRow("minimum without a limit")
+            << "" << "" << 100.0 << "50.0" << "50" << "50" << unknown << "current too low";
+        QTest::newRow("no current with a minimum")
+            << "" << "1 mOhm" << 100.0 << "50.0" << "" << "" << unknown << "current unknown";
+        QTest::newRow("more than 5 % below the set current")
+            << "" << "1 mOhm" << -1.0 << "50.0" << "189.9" << "200" << unknown
+            << "current too low";
+        QTest::newRow("5 % below the set current")
+            << "" << "1 mOhm" << -1.0 << "50.0" << "190" << "200" << pass << "";
+        QTest::newRow("readout row without set current")
+            << "" << "1 mOhm" << -1.0 << "50.0" << "20" << "" << pass << "";
+        QTest::newRow("low current without limits")
+            << "" << "" << -1.0 << "50.0" << "100" << "200" << none << "current too low";
+        QTest::newRow("no limit at all") << "" << "" << -1.0 << "50.0" << "200" << "200" << none
+                                         << "";
+    }
+    void unknownVerdicts()
+    {
+        QFETCH(QString, own);
+        QFETCH(QString, fallback);
+        QFETCH(double, minimumCurrent);
+        QFETCH(QString, value);
+        QFETCH(QString, current);
+        QFETCH(QString, setCurrent);
+        QFETCH(int, verdict);
+        QFETCH(QString, reasons);
+        AssessmentSettings settings;
+        const auto limit = [](const QString& text) {
+            const QStringList parts = text.split(' ');
+            return side_file::parseLimit(parts[0], parts[1]);
+        };
+        if (own == "damaged")
+            settings.damagedLimits.append(" q12 L1");
+        else if (!own.isEmpty())
+            settings.limits.insert("Q12 L1", *limit(own));
+        if (fallback == "damaged")
+            settings.damagedDefault = true;
+        else if (!fallback.isEmpty())
+            settings.defaultLimit = limit(fallback);
+        if (minimumCurrent >= 0)
+            settings.minimumCurrent = minimumCurrent;
+        MeasurementRecord record = row("Q12 L1", value, "uOhm");
+        record[RecordField::Current] = current;
+        record[RecordField::SetCurr] = setCurrent;
+        const RowAssessment assessed = assessment::assess({record}, settings)[0];
+        QCOMPARE(int(assessed.verdict), verdict);
+        RowAssessment reasonsOnly = assessed;
+        reasonsOnly.verdict = Verdict::None;
+        QCOMPARE(assessment_texts::verdictWithReasons(reasonsOnly, 2), reasons);
+    }
+
+    void temperatureCorrection_data()
+    {
+        QTest::addColumn<double>("milliohm");
+        QTest::addColumn<double>("alpha");
+        QTest::addColumn<double>("celsius");
+        QTest::addColumn<double>("reference");
+        QTest::addColumn<double>("expected"); // computed by hand; -1: no correction
+        QTest::newRow("30 to 20 °C") << 0.1 << 0.004 << 30.0 << 20.0 << 0.1 / 1.04;
+        // 0.1 · 1.08 / 1.04; the old R / (1 + α(T − Tref)) gave 0.1 / 0.96 = 0.10417.
+        QTest::newRow("30 to 40 °C") << 0.1 << 0.004 << 30.0 << 40.0 << 0.103846153846;
+        QTest::newRow("20 to 75 °C") << 0.2 << 0.00393 << 20.0 << 75.0 << 0.24323;
+        QTest::newRow("frost") << 0.05 << 0.004 << -10.0 << 20.0 << 0.0568181818182;
+        QTest::newRow("same temperature") << 0.05 << 0.004 << 35.0 << 35.0 << 0.05;
+        QTest::newRow("factor not positive") << 0.05 << 0.004 << -300.0 << 20.0 << -1.0;
+        QTest::newRow("reference not positive") << 0.05 << 0.004 << 20.0 << -300.0 << -1.0;
+    }
     void temperatureCorrection()
+    {
+        QFETCH(double, milliohm);
+        QFETCH(double, alpha);
+        QFETCH(double, celsius);
+        QFETCH(double, reference);
+        QFETCH(double, expected);
+        const auto corrected = assessment::corrected(milliohm, alpha, celsius, reference);
+        if (expected < 0) {
+            QCOMPARE(corrected, std::nullopt);
+            return;
+        }
+        QVERIFY(corrected);
+        QVERIFY2(qAbs(*corrected - expected) < 1e-9, qPrintable(QString::number(*corrected, 'g', 12)));
+    }
+
+    void correctionOnlyWhereTheInstrumentDidNot()
     {
         AssessmentSettings settings;
         settings.limits.insert("Q1", {53, "uOhm"});
@@ -167,12 +357,31 @@ private slots:
         QVERIFY(qAbs(*assessed[0].corrected - 0.0538 / 1.019) < 1e-9);
         QVERIFY(!assessed[1].corrected); // the instrument compensated already
         QVERIFY(!assessed[2].corrected); // state unknown
-        QCOMPARE(assessed[0].pass, std::optional<bool>(false)); // raw value checked
+        QCOMPARE(assessed[0].verdict, Verdict::Fail); // raw value checked
         settings.checkCorrected = true;
         assessed = assessment::assess(rows, settings);
-        QCOMPARE(assessed[0].pass, std::optional<bool>(true)); // 52.8 uOhm at 20 °C
-        QCOMPARE(assessed[1].pass, std::optional<bool>(false));
-        QCOMPARE(assessment::corrected(1.0, 0.1, -100, 20), std::nullopt);
+        QCOMPARE(assessed[0].verdict, Verdict::Pass); // 52.8 uOhm at 20 °C
+        QCOMPARE(assessed[1].verdict, Verdict::Fail);
+    }
+
+    void identicalRowsKeepTheirOwnNotes()
+    {
+        // Same date, minute, value and serial; the newer one on top.
+        const QList<MeasurementRecord> rows = {row("Q1", "53.8", "uOhm", "0.004", "30.0"),
+                                               row("Q1", "53.8", "uOhm", "0.004", "30.0"),
+                                               row("Q1", "53.8", "uOhm", "0.004", "30.0")};
+        const QString plain = row_reading::rowKey(rows[0]);
+        QCOMPARE(row_reading::rowKey(rows, 2), plain); // as side files have always written it
+        QCOMPARE(row_reading::rowKey(rows, 1), plain + "|2");
+        QCOMPARE(row_reading::rowKey(rows, 0), plain + "|3");
+        AssessmentSettings settings;
+        settings.compensation.insert(plain, false);         // the oldest: compensation off
+        settings.compensation.insert(plain + "|2", true);   // the next: on
+        const AssessmentSettings read = side_file::parse(side_file::encode(settings)).settings;
+        const QList<RowAssessment> assessed = assessment::assess(rows, read);
+        QVERIFY(!assessed[0].corrected); // no note
+        QVERIFY(!assessed[1].corrected);
+        QVERIFY(assessed[2].corrected);
     }
 
     void poleBalance()
@@ -186,63 +395,171 @@ private slots:
             row("Erde", "1.200", "mOhm")};
         const QList<RowAssessment> assessed = assessment::assess(rows, settings);
         QCOMPARE(assessed[0].deviation, std::optional<double>(0));
+        QCOMPARE(assessed[0].group, QString("Q12 *"));
         QVERIFY(qFuzzyCompare(*assessed[1].deviation, 52.5));
-        QVERIFY(assessed[1].unbalanced);
+        QCOMPARE(assessed[1].balance, Balance::Above);
         QVERIFY(qFuzzyCompare(*assessed[2].deviation, 50.0));
-        QVERIFY(!assessed[2].unbalanced); // exactly at the threshold
-        QVERIFY(!assessed[3].deviation);  // alone in its group
+        QCOMPARE(assessed[2].balance, Balance::Within); // exactly at the threshold
+        QVERIFY(!assessed[3].deviation);  // no partner
         QVERIFY(!assessed[4].deviation);
         QVERIFY(qFuzzyCompare(*assessed[6].deviation, 20.0));
         settings.balanceThreshold = 10;
-        QVERIFY(assessment::assess(rows, settings)[6].unbalanced);
+        QVERIFY(assessment::assess(rows, settings)[6].unbalanced());
+    }
+
+    void faultyPoles_data()
+    {
+        QTest::addColumn<QStringList>("values"); // of Q1 L1, Q1 L2, Q1 L3
+        QTest::addColumn<QString>("states");     // per pole: balance state or deviation
+        QTest::newRow("zero") << QStringList{"0.0", "50.0", "60.0"}
+                              << "implausible !|+0.0 %|+20.0 %";
+        QTest::newRow("over range") << QStringList{"----", "50.0", "60.0"}
+                                    << "over range !|+0.0 %|+20.0 %";
+        QTest::newRow("one plausible pole left")
+            << QStringList{"0.0", "----", "60.0"} << "implausible !|over range !|only plausible pole";
+        QTest::newRow("no reading") << QStringList{"", "50.0", "100.0"}
+                                    << "no reading|+0.0 %|+100.0 % !";
+    }
+    void faultyPoles()
+    {
+        QFETCH(QStringList, values);
+        QFETCH(QString, states);
+        QList<MeasurementRecord> rows;
+        for (int i = 0; i < 3; ++i)
+            rows.append(row(QStringLiteral("Q1 L%1").arg(i + 1), values[i], "uOhm"));
+        const QList<RowAssessment> assessed = assessment::assess(rows, {});
+        QStringList cells;
+        for (const RowAssessment& pole : assessed)
+            cells.append(assessment_texts::deviationCell(pole, 2));
+        QCOMPARE(cells.join('|'), states);
+    }
+
+    void poleGroupNeverMixesCorrectedAndRaw()
+    {
+        AssessmentSettings settings;
+        QList<MeasurementRecord> rows = {row("Q1 L1", "50.0", "uOhm", "0.004", "45.0", "10:00"),
+                                         row("Q1 L2", "50.0", "uOhm", "0.004", "45.0", "10:01")};
+        settings.compensation.insert(row_reading::rowKey(rows[0]), false);
+        QList<RowAssessment> assessed = assessment::assess(rows, settings);
+        QVERIFY(assessed[0].corrected);
+        QCOMPARE(*assessed[0].deviation, 0.0); // both raw
+        QVERIFY(!assessed[0].deviationCorrected);
+        settings.compensation.insert(row_reading::rowKey(rows[1]), false);
+        assessed = assessment::assess(rows, settings);
+        QCOMPARE(*assessed[1].deviation, 0.0);
+        QVERIFY(assessed[1].deviationCorrected);
     }
 
     void changeAgainstPreviousTest()
     {
-        const QList<MeasurementRecord> previous = {row("Q12 L1    ", "50.0 ", "uOhm"),
-                                                   row("Q12 L1", "10.0", "uOhm"),
-                                                   row("Q12 L2", "50.0", "uOhm")};
+        PreviousTest previous{"/p/Q12 2025 3 1", "Q12", QDate(2025, 3, 1),
+                              {row("q12 l1    ", "50.0 ", "uOhm"), row("Q12 L1", "10.0", "uOhm"),
+                               row("Q12 L2", "0.0", "uOhm"), row("Q12 L3", "50.0", "uOhm")},
+                              {}};
         const QList<MeasurementRecord> rows = {row("Q12 L1", "65.0", "uOhm"),
                                                row("Q12 L2", "55.0", "uOhm"),
-                                               row("Q12 L3", "55.0", "uOhm")};
-        const QList<RowAssessment> assessed = assessment::assess(rows, {}, previous);
+                                               row("Q12 L3", "55.0", "uOhm"),
+                                               row("Q12 L4", "55.0", "uOhm")};
+        QList<RowAssessment> assessed = assessment::assess(rows, {}, previous);
         QVERIFY(qFuzzyCompare(*assessed[0].change, 30.0)); // the newest row there counts
+        QCOMPARE(assessed[0].previous, std::optional<double>(0.05));
         QVERIFY(assessed[0].changeHigh);
-        QVERIFY(qFuzzyCompare(*assessed[1].change, 10.0));
-        QVERIFY(!assessed[1].changeHigh);
-        QVERIFY(!assessed[2].change);
+        QCOMPARE(assessed[1].changeState, Change::NotBefore); // zero there: no basis
+        QVERIFY(qFuzzyCompare(*assessed[2].change, 10.0));
+        QVERIFY(!assessed[2].changeHigh);
+        QCOMPARE(assessed[3].changeState, Change::NotBefore);
+        QCOMPARE(assessment::assess(rows, {})[0].changeState, Change::NoPrevious);
+    }
+
+    void changeUsesCorrectedValuesOnlyWhenBothHaveOne()
+    {
+        // Today 30 °C, before 20 °C, alpha 0.004: corrected 52 / 1.04 = 50 against 50.
+        QList<MeasurementRecord> before = {row("Q1", "50.0", "uOhm", "0.004", "20.0", "09:00")};
+        PreviousTest previous{"/p/Q1 2025 3 1", "Q1", QDate(2025, 3, 1), before, {}};
+        const QList<MeasurementRecord> rows = {row("Q1", "52.0", "uOhm", "0.004", "30.0")};
+        AssessmentSettings settings;
+        settings.compensation.insert(row_reading::rowKey(rows[0]), false);
+        RowAssessment today = assessment::assess(rows, settings, previous)[0];
+        QVERIFY(!today.changeCorrected); // the previous row has no note: raw against raw
+        QVERIFY(qFuzzyCompare(*today.change, 4.0));
+        previous.compensation.insert(row_reading::rowKey(before[0]), false);
+        today = assessment::assess(rows, settings, previous)[0];
+        QVERIFY(today.changeCorrected);
+        QVERIFY(qAbs(*today.change) < 1e-9);
     }
 
     void previousTest_data()
     {
-        QTest::addColumn<QStringList>("files");
+        // name|object id of each profile; the folder "other/" is another folder.
+        QTest::addColumn<QStringList>("profiles");
         QTest::addColumn<QString>("current");
         QTest::addColumn<QString>("previous");
-        QTest::newRow("latest before") << QStringList{"Q12 2024 5 1", "Q12 2025 11 30",
-                                                      "Q12 2026 3 14", "Q12 2027 1 1"}
-                                       << "Q12 2026 3 14" << "Q12 2025 11 30";
-        QTest::newRow("numeric date order") << QStringList{"Q12 2025 9 30", "Q12 2025 10 1",
-                                                           "Q12 2026 1 2"}
-                                            << "Q12 2026 1 2" << "Q12 2025 10 1";
-        QTest::newRow("same day other file") << QStringList{"Q12 2026 3 14", "Q12a 2026 3 14"}
-                                             << "Q12 2026 3 14" << "Q12a 2026 3 14";
-        QTest::newRow("only itself") << QStringList{"Q12 2026 3 14"} << "Q12 2026 3 14" << "";
-        QTest::newRow("undated") << QStringList{"Q12 2025 1 1", "Q12"} << "Q12" << "";
-        QTest::newRow("capital extension") << QStringList{"Q12 2025 1 1.MVS", "Q12 2026 3 14"}
-                                           << "Q12 2026 3 14" << "Q12 2025 1 1";
+        QTest::newRow("latest before")
+            << QStringList{"Q12 2024 5 1|Q12", "Q12 2025 11 30|Q12", "Q12 2026 3 14|Q12",
+                           "Q12 2027 1 1|Q12"}
+            << "Q12 2026 3 14" << "Q12 2025 11 30";
+        QTest::newRow("another object nearer in date")
+            << QStringList{"Q12 2024 5 1|Q12", "Q13 2026 3 1|Q13", "Q12 2026 3 14|Q12"}
+            << "Q12 2026 3 14" << "Q12 2024 5 1";
+        QTest::newRow("object id by the header, any case and blanks")
+            << QStringList{"X 2025 1 1| q12 ", "Q12 2026 3 14|Q12"} << "Q12 2026 3 14"
+            << "X 2025 1 1";
+        QTest::newRow("same date is not compared")
+            << QStringList{"Q12 2026 3 14|Q12", "q12 2026 3 14|Q12"} << "Q12 2026 3 14" << "";
+        QTest::newRow("no earlier test")
+            << QStringList{"Q12 2026 3 14|Q12", "Q12 2027 1 1|Q12"} << "Q12 2026 3 14" << "";
+        QTest::newRow("gap in the dates")
+            << QStringList{"Q12 2019 2 1|Q12", "Q12 2026 3 14|Q12"} << "Q12 2026 3 14"
+            << "Q12 2019 2 1";
+        QTest::newRow("numeric date order")
+            << QStringList{"Q12 2025 9 30|Q12", "Q12 2025 10 1|Q12", "Q12 2026 1 2|Q12"}
+            << "Q12 2026 1 2" << "Q12 2025 10 1";
+        QTest::newRow("earlier test moved to another folder")
+            << QStringList{"other/Q12 2025 1 1|Q12", "Q12 2026 3 14|Q12"} << "Q12 2026 3 14"
+            << "";
+        QTest::newRow("undated") << QStringList{"Q12 2025 1 1|Q12", "Q12|Q12"} << "Q12" << "";
     }
     void previousTest()
     {
-        QFETCH(QStringList, files);
+        QFETCH(QStringList, profiles);
         QFETCH(QString, current);
         QFETCH(QString, previous);
         QTemporaryDir dir;
-        for (const QString& name : files) {
-            QFile file(dir.filePath(name.endsWith(".MVS") ? name : name + ".mvs"));
-            QVERIFY(file.open(QIODevice::WriteOnly));
+        QVERIFY(QDir(dir.path()).mkdir("other"));
+        for (const QString& profile : profiles) {
+            const QStringList parts = profile.split('|');
+            QVERIFY(profile_files::createProfileFiles(dir.filePath(parts[0]),
+                                                      {parts[1], "SF6", "Ries"})
+                        .ok);
         }
         QCOMPARE(previous_test::find(dir.filePath(current)),
                  previous.isEmpty() ? QString() : dir.filePath(previous));
+        const auto found = previous_test::of(dir.filePath(current), FolderPreviousTests());
+        QCOMPARE(found.has_value(), !previous.isEmpty());
+        if (found)
+            QCOMPARE(found->date, previous_test::dateOf(previous));
+    }
+
+    void previousTestFromAnotherSource()
+    {
+        // A source other than the folder (as a test history would be) supplies the test.
+        class Fixed final : public PreviousTestSource {
+        public:
+            std::optional<PreviousTest> previousOf(const QString&, const QString& objectId,
+                                                   const QDate& date) const override
+            {
+                return PreviousTest{"/h/Q12 2020 1 1", objectId, date.addYears(-1),
+                                    {row("Q1", "40.0", "uOhm")}, {}};
+            }
+        };
+        QTemporaryDir dir;
+        const QString base = dir.filePath("Q12 2026 3 14");
+        QVERIFY(profile_files::createProfileFiles(base, {"Q12", "", ""}).ok);
+        const AssessmentContext context = AssessmentContext::load(base, Fixed());
+        QVERIFY(context.previous);
+        QCOMPARE(context.previous->date, QDate(2025, 3, 14));
+        QCOMPARE(assessment_texts::previousTest(*context.previous, 2),
+                 QString("Q12 of 2025-03-14 (Q12 2020 1 1)"));
     }
 };
 

@@ -236,22 +236,125 @@ private slots:
     {
         Cli cli;
         QVERIFY(cli.start());
+        cli.simulator.instrument().setTemperature(200); // corrected = raw
         const QString older = cli.newProfile("p", "2025-03-14");
         const QString old = cli.newProfile("p", "2025-09-01");
         const QString current = cli.newProfile("p", "2026-03-14");
         QCOMPARE(cli.measure(older, "Q12 L1", 10), 0);
-        QCOMPARE(cli.measure(old, "Q12 L1", 50), 0);
+        QCOMPARE(cli.measure(old, "Q12 L1", 50), 6); // a rise against the older test
+        QVERIFY(cli.lines().contains("change=+400.0 % (corrected) rise"));
         QCOMPARE(cli.measure(old, "Q12 L2", 50), 0);
         QCOMPARE(cli.measure(current, "Q12 L3", 50), 0);
         QCOMPARE(cli.measure(current, "Q12 L2", 55), 0);
-        QCOMPARE(cli.measure(current, "Q12 L1", 65), 0);
+        QCOMPARE(cli.measure(current, "Q12 L1", 65), 6);
+        QCOMPARE(cli.run({"compare", current}), 6);
+        QCOMPARE(cli.lines(),
+                 (QStringList{"previous=Q12 2025-09-01 " + old,
+                              "Q12 L1;65.0 uOhm;50.0 uOhm;+30.0 %;corrected;rise",
+                              "Q12 L2;55.0 uOhm;50.0 uOhm;+10.0 %;corrected;",
+                              "Q12 L3;50.0 uOhm;;not in previous test;;"}));
+        QCOMPARE(cli.run({"compare", current + ".mvs", older}), 6);
+        QCOMPARE(cli.lines().value(1), "Q12 L1;65.0 uOhm;10.0 uOhm;+550.0 %;corrected;rise");
+        QCOMPARE(cli.run({"limits", current, "--change", "40"}), 0);
         QCOMPARE(cli.run({"compare", current}), 0);
-        QCOMPARE(cli.lines(), (QStringList{"previous=" + old, "Q12 L1;65.0 uOhm;+30.0 %;rise",
-                                           "Q12 L2;55.0 uOhm;+10.0 %;", "Q12 L3;50.0 uOhm;;"}));
-        QCOMPARE(cli.run({"compare", current + ".mvs", older}), 0);
-        QCOMPARE(cli.lines().value(1), "Q12 L1;65.0 uOhm;+550.0 %;rise");
-        QCOMPARE(cli.run({"compare", older}), 4);
+        QCOMPARE(cli.run({"compare", older}), 7);
+        QCOMPARE(cli.lines(), QStringList{"previous=none"});
         QVERIFY(cli.errors.contains("no previous test"));
+    }
+
+    void anotherObjectIsNeverThePreviousTest()
+    {
+        Cli cli;
+        QVERIFY(cli.start());
+        cli.simulator.instrument().setTemperature(200); // corrected = raw
+        const QString own = cli.newProfile("p", "2025-03-14");
+        QCOMPARE(cli.run({"new-profile", "--folder", cli.dir.filePath("p"), "--id", "Q13",
+                          "--date", "2026-01-01"}),
+                 0);
+        const QString other = cli.lines().value(0);
+        // The other object's profile lies in the same folder, nearer in date.
+        QVERIFY(QFile::rename(other + ".hed", cli.dir.filePath("p/Q12/Q13 2026 1 1.hed")));
+        QVERIFY(QFile::rename(other + ".cmt", cli.dir.filePath("p/Q12/Q13 2026 1 1.cmt")));
+        QVERIFY(QFile::rename(other + ".mvs", cli.dir.filePath("p/Q12/Q13 2026 1 1.mvs")));
+        QCOMPARE(cli.measure(cli.dir.filePath("p/Q12/Q13 2026 1 1"), "Q12 L1", 10), 0);
+        const QString current = cli.newProfile("p", "2026-03-14");
+        QCOMPARE(cli.measure(own, "Q12 L1", 50), 0);
+        QCOMPARE(cli.measure(current, "Q12 L1", 55), 0);
+        QCOMPARE(cli.run({"compare", current}), 0);
+        QCOMPARE(cli.lines().value(0), "previous=Q12 2025-03-14 " + own);
+        QCOMPARE(cli.lines().value(1), "Q12 L1;55.0 uOhm;50.0 uOhm;+10.0 %;corrected;");
+        // Nothing to compare: exit 7.
+        const QString next = cli.newProfile("p", "2026-09-01");
+        QCOMPARE(cli.measure(next, "Q12 L9", 55), 0);
+        QCOMPARE(cli.run({"compare", next}), 7);
+        QVERIFY(cli.errors.contains("no measuring point could be compared"));
+    }
+
+    void unknownVerdictExitsSeven()
+    {
+        Cli cli;
+        QVERIFY(cli.start());
+        QCOMPARE(cli.run({"set-current", "200"}), 0);
+        const QString base = cli.newProfile("p", "2026-03-14");
+        QCOMPARE(cli.run({"limits", base, "--default", "100", "mOhm"}), 0);
+        // 50 mOhm takes the 5 V source to about 100 A: far below the 200 A set.
+        QCOMPARE(cli.measure(base, "Q12 L1", 50000), 7);
+        QCOMPARE(cli.lines().value(1), "verdict=unknown limit=100 mOhm reason=current too low");
+        QVERIFY(contentOf(base + ".mvs").contains("Q12 L1"));
+        QCOMPARE(cli.run({"limits", base, "--check"}), 7);
+        QVERIFY2(cli.out.contains(";mOhm;Unknown: current too low;100 mOhm;"), qPrintable(cli.out));
+        QVERIFY(cli.lines().contains("unknown=1"));
+        // A known failure is said first: the pole balance of the partner fails.
+        QCOMPARE(cli.measure(base, "Q12 L2", 40), 0);
+        QCOMPARE(cli.run({"limits", base, "--check"}), 6);
+        QCOMPARE(cli.measure(base, "Q12 L3", 50000), 6);
+        QCOMPARE(cli.lines().value(1), "verdict=unknown limit=100 mOhm reason=current too low");
+        QVERIFY2(cli.lines().value(2).startsWith("balance=Q12 *;+") &&
+                     cli.lines().value(2).endsWith(" unbalanced"),
+                 qPrintable(cli.out));
+    }
+
+    void checkSaysWhatItCouldNotAssess()
+    {
+        Cli cli;
+        QVERIFY(cli.start());
+        const QString base = cli.newProfile("p", "2026-03-14");
+        QCOMPARE(cli.measure(base, "Lamp", 40), 0);
+        QCOMPARE(cli.run({"limits", base, "--check"}), 7);
+        QVERIFY(cli.lines().contains("assessed=none"));
+        QVERIFY(cli.errors.contains("no row of"));
+        QCOMPARE(cli.measure(base, "Feeder A", 40), 0);
+        QCOMPARE(cli.run({"limits", base, "--set", "Q12 L7", "1", "mOhm"}), 0);
+        QCOMPARE(cli.run({"limits", base, "--check"}), 7);
+        QVERIFY(cli.lines().contains("no_row=Q12 L7"));
+        QVERIFY(cli.lines().contains("ungrouped=Feeder A"));
+        QCOMPARE(cli.run({"limits", base, "--default", "1", "mOhm", "--check"}), 0);
+        QVERIFY(cli.lines().contains("within_limits=2 of 2"));
+    }
+
+    void exportAssessment()
+    {
+        Cli cli;
+        QVERIFY(cli.start());
+        cli.simulator.instrument().setTemperature(200); // corrected = raw
+        const QString old = cli.newProfile("p", "2025-03-14");
+        const QString base = cli.newProfile("p", "2026-03-14");
+        QCOMPARE(cli.measure(old, "Q12 L1", 40), 0);
+        QCOMPARE(cli.run({"limits", base, "--set", "Q12 L1", "45", "uOhm"}), 0);
+        QCOMPARE(cli.measure(base, "Q12 L2", 50), 0);
+        QCOMPARE(cli.measure(base, "Q12 L1", 44), 0);
+        const QString file = cli.dir.filePath("assessment.csv");
+        QCOMPARE(cli.run({"--lang", "en", "export-assessment", base, file}), 0);
+        const QList<QByteArray> lines = contentOf(file).split('\n');
+        QCOMPARE(lines.value(0), "Point;Date;Time;Value;Unit;Limit;Verdict;Reason;Corrected;"
+                                 "Pole group;Deviation;Previous;Change;Compared\r");
+        QCOMPARE(lines.value(1), "Q12 L1;14.03.26;10:30;44.0;uOhm;45 uOhm;Pass;;44.0 uOhm;Q12 *;"
+                                 "+0.0 %;40.0 uOhm;+10.0 %;corrected\r");
+        QCOMPARE(lines.value(2), "Q12 L2;14.03.26;10:30;50.0;uOhm;;;;50.0 uOhm;Q12 *;+13.6 %;;"
+                                 "not in previous test;\r");
+        QCOMPARE(cli.run({"export-assessment", base, cli.dir.filePath("missing/x.csv")}), 4);
+        QCOMPARE(cli.run({"export-assessment", cli.dir.filePath("nothing"), file}), 4);
+        QCOMPARE(contentOf(file).split('\n').size(), lines.size()); // the old file kept
     }
 
     // The features add a side file and nothing else: the profile files and the CSV export are
@@ -270,7 +373,7 @@ private slots:
         }
         const QByteArray limitsBefore = contentOf(assessed + ".limits");
         QCOMPARE(cli.run({"limits", assessed, "--check"}), 6);
-        QCOMPARE(cli.run({"compare", assessed}), 0);
+        QCOMPARE(cli.run({"compare", assessed}), 7); // the earlier test has no rows
         QCOMPARE(contentOf(assessed + ".limits"), limitsBefore);
         for (const char* extension : {".hed", ".cmt", ".mvs"})
             QCOMPARE(contentOf(assessed + extension), contentOf(plain + extension));

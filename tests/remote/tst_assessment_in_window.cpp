@@ -139,7 +139,7 @@ private slots:
         QVERIFY(f.openWindow(2));
         f.openProfile();
         QCOMPARE(f.window->lists().measurementRecords().size(), 19);
-        QCOMPARE(f.model().columnCount(), 19 + 5);
+        QCOMPARE(f.model().columnCount(), 19 + 6);
         QCOMPARE(f.model().headerData(19, Qt::Horizontal).toString(), QStringLiteral("Pass/Fail"));
         QCOMPARE(f.model().headerData(21, Qt::Horizontal).toString(),
                  QStringLiteral("R at 20 °C"));
@@ -154,15 +154,22 @@ private slots:
         QCOMPARE(f.background("Q3 L2", 0), QVariant(AssessedListModel::failColour()));
         QCOMPARE(f.background("Q1 L1", 0), QVariant());
         // 75 / 47 - 1 = 59.6 % above the lowest pole of Q3.
-        QCOMPARE(f.cell("Q3 L2", E::Deviation), QStringLiteral("+59.6 %"));
+        QCOMPARE(f.cell("Q3 L2", E::Deviation), QStringLiteral("+59.6 % !"));
         QCOMPARE(f.background("Q3 L2", f.model().firstExtraColumn() + E::Deviation),
                  QVariant(AssessedListModel::warningColour()));
         QCOMPARE(f.cell("Q3 L1", E::Deviation), QStringLiteral("+0.0 %"));
         QCOMPARE(f.cell("Erde", E::Deviation), QString());
         // 43.0 uOhm at 28 °C with alpha 0.00393: 41.7 uOhm at 20 °C.
         QCOMPARE(f.cell("Q1 L1", E::Corrected), QStringLiteral("41.7 uOhm"));
+        // The previous test is named with its object id and date; its rows have no notes, so
+        // the change compares raw values.
+        QCOMPARE(f.model().headerData(19 + E::Previous, Qt::Horizontal).toString(),
+                 QStringLiteral("Previous (Q12 of 2008-06-30)"));
+        QCOMPARE(f.model().headerData(19 + E::Previous, Qt::Horizontal, Qt::ToolTipRole).toString(),
+                 QStringLiteral("Previous test: Q12 of 2008-06-30 (Q12 2008 6 30)"));
+        QCOMPARE(f.cell("Q1 L1", E::Previous), QStringLiteral("38.7 uOhm"));
         QCOMPARE(f.cell("Q1 L1", E::Change), QStringLiteral("+11.1 %"));
-        QCOMPARE(f.cell("Q5 L1", E::Change), QStringLiteral("+66.7 %"));
+        QCOMPARE(f.cell("Q5 L1", E::Change), QStringLiteral("+66.7 % !"));
         QCOMPARE(f.background("Q5 L1", f.model().firstExtraColumn() + E::Change),
                  QVariant(AssessedListModel::warningColour()));
         QVERIFY(f.prompter.asked.isEmpty());
@@ -175,6 +182,7 @@ private slots:
         QCOMPARE(f.cell("Mp:1", E::Verdict), QStringLiteral("Pass"));
         QCOMPARE(f.cell("Mp:1", E::Corrected), QStringLiteral("43.5 uOhm"));
         QCOMPARE(f.cell("Mp:1", E::Deviation), QString());
+        QCOMPARE(f.cell("Mp:1", E::Change), QStringLiteral("not in previous test"));
 
         // Saved, the profile files hold the nineteen fields only.
         f.window->findChild<QAction*>("Mnu_Save")->trigger();
@@ -337,6 +345,50 @@ private slots:
         QVERIFY(f.prompter.asked[0].text.contains("'zero' is no limit"));
         // The rest of the file still counts.
         QCOMPARE(f.cell("Q3 L2", AssessedListModel::Verdict), QStringLiteral("Fail"));
+        QCOMPARE(f.model().problems().size(), 1);
+
+        // A point whose own limit line is damaged is unknown, never judged by the default.
+        AssessmentSettings settings = f.model().settings();
+        settings.damagedLimits = {"q1 l1 "};
+        f.model().setSettings(settings);
+        QCOMPARE(f.cell("Q1 L1", AssessedListModel::Verdict),
+                 QStringLiteral("Unknown: own limit line unreadable"));
+        QCOMPARE(f.cell("Q1 L1", AssessedListModel::Limit), QString());
+        QCOMPARE(f.background("Q1 L1", f.model().firstExtraColumn()),
+                 QVariant(AssessedListModel::warningColour()));
+        QCOMPARE(f.cell("Q1 L2", AssessedListModel::Verdict), QStringLiteral("Pass"));
+    }
+
+    void noPreviousTestOfThisObject()
+    {
+        WindowWithAssessment f;
+        QVERIFY(f.openWindow(1));
+        // The earlier profile in the folder belongs to another object.
+        QVERIFY(profile_files::createProfileFiles(f.previous(), {"Q13", "SF6", ""}).ok);
+        f.openProfile();
+        using E = AssessedListModel::ExtraColumn;
+        QVERIFY(!f.model().previousTest());
+        QCOMPARE(f.cell("Q1 L1", E::Change), QStringLiteral("keine vorige Prüfung"));
+        QCOMPARE(f.cell("Q1 L1", E::Previous), QString());
+        QCOMPARE(f.model().headerData(19 + E::Previous, Qt::Horizontal, Qt::ToolTipRole).toString(),
+                 QStringLiteral("Keine vorige Prüfung"));
+    }
+
+    void exportWritesTheVerdicts()
+    {
+        WindowWithAssessment f;
+        QVERIFY(f.openWindow(2));
+        f.openProfile();
+        const QString file = f.location.filePath("verdicts");
+        f.prompter.fileNames.enqueue(file);
+        f.window->findChild<QAction*>("mnu_ExportAssessment")->trigger();
+        const QList<QByteArray> lines = contentOf(file + ".csv").split('\n');
+        QCOMPARE(lines.size(), 1 + 19 + 1);
+        QVERIFY(lines[0].startsWith("Point;Date;Time;Value;Unit;Limit;Verdict;Reason;"));
+        QVERIFY2(lines[1].startsWith("Q1 L1;01.07.09;10:00;43,0;uOhm;70 uOhm;Pass;;41.7 uOhm;"
+                                     "Q1 *;+0.0 %;38.7 uOhm;+11.1 %;raw"),
+                 lines[1].constData());
+        QVERIFY(f.prompter.asked.isEmpty());
     }
 };
 
