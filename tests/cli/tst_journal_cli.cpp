@@ -42,8 +42,8 @@ struct JournalCli : CliFixture {
     QStringList journalled() const
     {
         QStringList points;
-        for (const MeasurementRecord& row : ProfileJournal::read(base).rows)
-            points.append(row[RecordField::MeasPnt].trimmed());
+        for (const ProfileJournal::Row& row : ProfileJournal::read(base).rows)
+            points.append(row.record[RecordField::MeasPnt].trimmed());
         return points;
     }
 
@@ -188,7 +188,8 @@ private slots:
 
         QCOMPARE(cli.run({"measure", "--profile", cli.base, "--restore"}), 0);
         QVERIFY2(cli.errors.contains("restored 2 unsaved") &&
-                     cli.errors.contains("1 half-written measurement(s)"),
+                     cli.errors.contains("1 measurement(s) at the end of the backup had been only half "
+                                         "written"),
                  qPrintable(cli.errors));
         QCOMPARE(cli.rowsInFile(), (QStringList{"Mp:1", "Mpi:92", "Mpi:95"}));
         QVERIFY(!QFile::exists(ProfileJournal::pathFor(cli.base)));
