@@ -16,17 +16,15 @@ public:
     {
         if (!pending_.contains(basePath))
             pending_.append(basePath);
-        QStringList retry;
+        // The waiting tests go first, in their order; an archive that fails one is not asked
+        // for the rest this time.
         QString problem;
-        for (const QString& path : std::as_const(pending_)) {
-            const QString failure = recordOne(path);
-            if (failure.isEmpty())
-                continue;
-            retry.append(path);
-            if (problem.isEmpty())
-                problem = failure;
+        while (!pending_.isEmpty()) {
+            problem = recordOne(pending_.first());
+            if (!problem.isEmpty())
+                break;
+            pending_.removeFirst();
         }
-        pending_ = retry;
         if (pending_.isEmpty()) {
             problemSaid_ = false;
             pushToServer();

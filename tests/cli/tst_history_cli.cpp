@@ -125,8 +125,8 @@ private slots:
 
         setServer(address->text());
         QTemporaryDir home;
-        QDir().mkpath(home.filePath(".config"));
-        QVERIFY(QFile::copy(cli.dir.filePath("zadud.ini"), home.filePath(".config/zadud.ini")));
+        QDir().mkpath(home.filePath(".config/zadud"));
+        QVERIFY(QFile::copy(cli.dir.filePath("zadud.ini"), home.filePath(".config/zadud/zadud.ini")));
         QList<QProcess*> syncs;
         for (int i = 0; i < 2; ++i) {
             auto* process = new QProcess(this);
