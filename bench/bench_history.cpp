@@ -1,6 +1,7 @@
 // The test history's figures: importing profiles against reading the same files alone, the
 // trend of one point among many rows on SQLite and on a private PostgreSQL server, and pushing
-// a queue of tests to that server. The default run takes seconds; --full uses 1,000,000 rows.
+// a queue of tests to that server. The default run uses smaller sizes and takes seconds; --full
+// uses the sizes of the goals (2,000 profiles, 1,000,000 rows, 1,000 tests).
 #include "history/history_archive.h"
 #include "history/history_sync.h"
 #include "postgres_server.h"
@@ -140,10 +141,12 @@ void syncFigure(const QString& folder, const ArchiveAddress& server, int tests)
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
+    std::setvbuf(stdout, nullptr, _IOLBF, 0);
     const bool full = app.arguments().contains(QStringLiteral("--full"));
-    const int trendRows = full ? 1000000 : 100000;
+    const int trendRows = full ? 1000000 : 20000;
+    const int syncTests = full ? 1000 : 100;
     QTemporaryDir dir;
-    importFigure(dir.path(), 2000);
+    importFigure(dir.path(), full ? 2000 : 200);
     trendFigure("SQLite", ArchiveAddress::file(dir.filePath("trend.sqlite")), trendRows);
     PostgresServer server;
     if (!server.problem().isEmpty()) {
@@ -152,8 +155,9 @@ int main(int argc, char** argv)
     }
     trendFigure("PostgreSQL", *ArchiveAddress::parse(server.address(server.createDatabase())),
                 trendRows);
-    syncFigure(dir.path(), *ArchiveAddress::parse(server.address(server.createDatabase())), 1000);
+    syncFigure(dir.path(), *ArchiveAddress::parse(server.address(server.createDatabase())),
+               syncTests);
     if (!full)
-        std::printf("(bench_history --full: the trend among 1,000,000 rows)\n");
+        std::printf("(bench_history --full: the sizes of the goals)\n");
     return 0;
 }
