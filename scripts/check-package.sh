@@ -34,7 +34,7 @@ done
 
 depends=$(dpkg-deb -f "$deb" Depends)
 for package in libqt6core6 libqt6gui6 libqt6widgets6 libqt6serialport6 libqt6printsupport6 \
-               qt6-qpa-plugins qt6-translations-l10n fonts-liberation2; do
+               libqt6sql6-sqlite qt6-qpa-plugins qt6-translations-l10n fonts-liberation2; do
     grep -qE "(^|, )$package( |,|$)" <<<"$depends" || fail "package does not depend on $package"
 done
 dpkg-deb -f "$deb" Description | grep -q dialout || fail "description lacks the dialout note"

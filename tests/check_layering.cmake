@@ -12,8 +12,8 @@ if(NOT ROOT)
 endif()
 get_filename_component(ROOT "${ROOT}" ABSOLUTE)
 
-set(core_folders platform common state link context measurement profile assessment session
-    print firmware)
+set(core_folders platform common state link context measurement profile assessment history
+    session print firmware)
 
 set(allowed_platform "")
 set(allowed_common "")
@@ -23,8 +23,9 @@ set(allowed_context platform common state link)
 set(allowed_measurement platform common state link context)
 set(allowed_profile platform common state link context measurement)
 set(allowed_assessment platform common state link context measurement profile)
-set(allowed_session platform common state link context measurement profile assessment)
-set(allowed_print platform common state link context measurement profile assessment)
+set(allowed_history platform common state link context measurement profile assessment)
+set(allowed_session platform common state link context measurement profile assessment history)
+set(allowed_print platform common state link context measurement profile assessment history)
 set(allowed_firmware platform common state link context)
 set(allowed_remote ${core_folders})
 set(allowed_shell ${core_folders} remote)

@@ -90,6 +90,7 @@ int runCli(const QStringList& arguments, QTextStream& out, QTextStream& errors, 
     CliSession session(app, out, errors, showProgress);
     session.timerScale = environment.timerScale;
     session.flashTiming = environment.flashTiming;
+    session.database = line->global.database;
     if (command->needsLink && !session.openLink(line->global))
         return exit_code::NoAnswer;
     const int status = command->run(session, commandArguments);

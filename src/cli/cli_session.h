@@ -37,6 +37,7 @@ public:
     const bool showProgress;
     double timerScale = 1.0; // the measurement's intervals (tests shorten them)
     std::optional<FlashTransfer::Timing> flashTiming;
+    QString database; // --db: the test history instead of the configured one
 
 private:
     bool progressShown_ = false;

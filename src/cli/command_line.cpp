@@ -34,6 +34,15 @@ std::optional<CommandLine> parseCommandLine(const QStringList& arguments, QStrin
                 return std::nullopt;
             }
             line.global.logFile = *value;
+        } else if (word == QLatin1String("--db")) {
+            const auto value = nextValue();
+            if (!value)
+                return std::nullopt;
+            if (value->trimmed().isEmpty()) {
+                error = QStringLiteral("--db takes a file name or a postgresql:// address");
+                return std::nullopt;
+            }
+            line.global.database = *value;
         } else if (word == QLatin1String("--com")) {
             const auto value = nextValue();
             if (!value)

@@ -4,7 +4,7 @@ const QList<Command>& commandTable()
 {
     static const QList<Command> table = instrumentCommands() + measureCommands() +
                                         memoryCommands() + profileCommands() + assessmentCommands() + printCommands() +
-                                        firmwareCommands() + portCommands();
+                                        firmwareCommands() + portCommands() + historyCommands();
     return table;
 }
 
@@ -19,8 +19,8 @@ const Command* findCommand(const QString& name)
 QString usageText()
 {
     QString text = QStringLiteral(
-        "Usage: zadud-cli [--port DEVICE | --com N] [--lang de|en] [--demo] [--log FILE] COMMAND\n"
-        "                 [ARGS]\n"
+        "Usage: zadud-cli [--port DEVICE | --com N] [--lang de|en] [--demo] [--log FILE]\n"
+        "                 [--db ARCHIVE] COMMAND [ARGS]\n"
         "\n"
         "Drives a VO-ZAze micro-ohmmeter from scripts, with the same telegrams, files and\n"
         "settings as the ZA Dud program.\n"
@@ -32,6 +32,9 @@ QString usageText()
         "  --demo         run without an instrument, as the demo mode does\n"
         "  --log FILE     write every exchange with the instrument to FILE (rotated to FILE.1\n"
         "                 at the size limit of the settings); default: the stored log, if any\n"
+        "  --db ARCHIVE   the test history to use: a SQLite file or a\n"
+        "                 postgresql://user@host:port/database address; default:\n"
+        "                 ~/.local/share/zadud/history.sqlite\n"
         "  --version      print the program's version\n"
         "\n"
         "Commands:\n");

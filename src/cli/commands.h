@@ -36,3 +36,4 @@ QList<Command> portCommands();
 QList<Command> printCommands();
 QList<Command> firmwareCommands();
 QList<Command> assessmentCommands();
+QList<Command> historyCommands();

@@ -102,6 +102,11 @@ SettingKey telegramLogLimitKib()
     return numberKey(Log, QStringLiteral("LimitKiB"), QStringLiteral("1024"), 1, 1024 * 1024);
 }
 
+SettingKey historyServer()
+{
+    return textKey(QStringLiteral("History"), QStringLiteral("Server"));
+}
+
 QList<SettingKey> all()
 {
     QList<SettingKey> keys{positionX(),      positionY(), positionWidth(),
@@ -112,6 +117,7 @@ QList<SettingKey> all()
         keys << presetCurrent(i);
     keys << previousFilename() << previousPath() << previousDrive();
     keys << telegramLogFile() << telegramLogLimitKib();
+    keys << historyServer();
     for (int n = SerialPort::FirstNumber; n <= SerialPort::LastNumber; ++n)
         keys << portDevice(n);
     return keys;

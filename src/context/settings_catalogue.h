@@ -42,6 +42,8 @@ SettingKey portDevice(int number);
 // The telegram log: its file (empty: off) and the size in KiB at which it is rotated.
 SettingKey telegramLogFile();
 SettingKey telegramLogLimitKib();
+// The team's history server ("postgresql://user@host:5432/zadud"); empty: the local archive only.
+SettingKey historyServer();
 
 // The fixed keys (the mirror words, one per address, excepted).
 QList<SettingKey> all();

@@ -32,7 +32,7 @@ private slots:
         QCOMPARE(presetCurrent(5).key, QStringLiteral("STROM5"));
         QCOMPARE(text(temp.store, telegramLogFile()), QString()); // the log is off
         QCOMPARE(number(temp.store, telegramLogLimitKib()), 1024);
-        QCOMPARE(all().size(), 6 + 12 + 3 + 2 + 15);
+        QCOMPARE(all().size(), 6 + 12 + 3 + 2 + 1 + 15);
     }
 
     // A hand-edited or damaged file: each unusable value falls back to its own default, the

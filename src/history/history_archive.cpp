@@ -1,0 +1,585 @@
+#include "history/history_archive.h"
+
+#include "history/archive_schema.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QUuid>
+#include <QVariant>
+
+namespace {
+
+const QChar FieldSeparator(0x1f);
+const QChar CommentSeparator(u'\n');
+// How long a connection waits for the server, and a SQLite file for another writer.
+const QString ServerOptions = QStringLiteral("connect_timeout=2");
+const QString FileOptions = QStringLiteral("QSQLITE_BUSY_TIMEOUT=2000");
+// Serializes creating and migrating the tables when several programs open a new database.
+constexpr int MigrationLock = 0x5a4455;
+
+QString encodeRow(const MeasurementRecord& row)
+{
+    return row.toStringList().join(FieldSeparator);
+}
+
+MeasurementRecord decodeRow(const QString& text)
+{
+    MeasurementRecord row;
+    const QStringList fields = text.split(FieldSeparator);
+    for (qsizetype i = 0; i < fields.size() && i < RecordFieldCount; ++i)
+        row.fields[std::size_t(i)] = fields[i];
+    return row;
+}
+
+// A text column takes "" for a missing text: the drivers would bind a null string as NULL.
+QString text(const QString& value)
+{
+    return value.isNull() ? QStringLiteral("") : value;
+}
+
+QVariant dateValue(QDate date)
+{
+    return date.isValid() ? QVariant(date.toString(Qt::ISODate)) : QVariant(QMetaType::fromType<QString>());
+}
+
+} // namespace
+
+HistoryArchive::HistoryArchive(const ArchiveAddress& address)
+    : address_(address),
+      connectionName_(QStringLiteral("zadud-history-") + QUuid::createUuid().toString(QUuid::Id128))
+{
+}
+
+HistoryArchive::~HistoryArchive()
+{
+    if (db_.isOpen())
+        db_.close();
+    db_ = QSqlDatabase();
+    QSqlDatabase::removeDatabase(connectionName_);
+}
+
+std::unique_ptr<HistoryArchive> HistoryArchive::open(const ArchiveAddress& address, QString* error)
+{
+    std::unique_ptr<HistoryArchive> archive(new HistoryArchive(address));
+    if (!archive->connect() || !archive->migrate()) {
+        if (error)
+            *error = archive->error();
+        return nullptr;
+    }
+    return archive;
+}
+
+bool HistoryArchive::fail(const QString& what, const QString& reason)
+{
+    error_ = QStringLiteral("the test history %1 %2: %3").arg(address_.text(), what, reason);
+    return false;
+}
+
+bool HistoryArchive::connect()
+{
+    if (address_.isServer()) {
+        db_ = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), connectionName_);
+        db_.setHostName(address_.host);
+        db_.setPort(address_.port);
+        db_.setUserName(address_.user);
+        db_.setDatabaseName(address_.database);
+        db_.setConnectOptions(ServerOptions);
+    } else {
+        const QFileInfo file(address_.path);
+        if (!QDir().mkpath(file.absolutePath()))
+            return fail(QStringLiteral("cannot be created"),
+                        QStringLiteral("no folder %1").arg(file.absolutePath()));
+        db_ = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connectionName_);
+        db_.setDatabaseName(address_.path);
+        db_.setConnectOptions(FileOptions);
+    }
+    if (!db_.isValid())
+        return fail(QStringLiteral("cannot be used"),
+                    QStringLiteral("the Qt SQL driver for it is not installed"));
+    if (!db_.open())
+        return fail(QStringLiteral("cannot be opened"), db_.lastError().text());
+    if (!address_.isServer()) {
+        QSqlQuery pragma(db_);
+        // Write-ahead logging: a commit needs no wait for the disk, readers never block.
+        if (!pragma.exec(QStringLiteral("PRAGMA journal_mode=WAL")) ||
+            !pragma.exec(QStringLiteral("PRAGMA synchronous=NORMAL")) ||
+            !pragma.exec(QStringLiteral("PRAGMA foreign_keys=ON")))
+            return fail(QStringLiteral("cannot be opened"), pragma.lastError().text());
+    }
+    return true;
+}
+
+bool HistoryArchive::begin()
+{
+    QSqlQuery query(db_);
+    // A SQLite writer takes the write lock at once, so two writers wait in turn instead of
+    // failing on the upgrade from a read.
+    if (!query.exec(address_.isServer() ? QStringLiteral("BEGIN")
+                                        : QStringLiteral("BEGIN IMMEDIATE")))
+        return fail(QStringLiteral("cannot be written"), query.lastError().text());
+    return true;
+}
+
+bool HistoryArchive::commit()
+{
+    QSqlQuery query(db_);
+    if (!query.exec(QStringLiteral("COMMIT"))) {
+        fail(QStringLiteral("cannot be written"), query.lastError().text());
+        rollback();
+        return false;
+    }
+    return true;
+}
+
+void HistoryArchive::rollback()
+{
+    QSqlQuery query(db_);
+    query.exec(QStringLiteral("ROLLBACK"));
+}
+
+bool HistoryArchive::migrate()
+{
+    const bool server = address_.isServer();
+    if (!begin())
+        return false;
+    QSqlQuery query(db_);
+    if (server && !query.exec(QStringLiteral("SELECT pg_advisory_xact_lock(%1)").arg(MigrationLock))) {
+        rollback();
+        return fail(QStringLiteral("cannot be opened"), query.lastError().text());
+    }
+    const QString existsQuery =
+        server ? QStringLiteral("SELECT to_regclass('archive_info') IS NOT NULL")
+               : QStringLiteral("SELECT count(*) > 0 FROM sqlite_master WHERE type = 'table' AND "
+                                "name = 'archive_info'");
+    if (!query.exec(existsQuery) || !query.next()) {
+        rollback();
+        return fail(QStringLiteral("cannot be read"), query.lastError().text());
+    }
+    if (query.value(0).toBool()) {
+        if (!query.exec(QStringLiteral("SELECT value FROM archive_info WHERE name = 'schema'")) ||
+            !query.next()) {
+            rollback();
+            return fail(QStringLiteral("cannot be read"), query.lastError().text().isEmpty()
+                                                               ? QStringLiteral("no schema version")
+                                                               : query.lastError().text());
+        }
+        schemaVersion_ = query.value(0).toInt();
+    }
+    if (schemaVersion_ > archive_schema::CurrentVersion) {
+        rollback();
+        readOnlyNotice_ = QStringLiteral("The test history %1 was written by a newer program "
+                                         "(schema %2, this program knows %3): it is opened "
+                                         "read-only.")
+                              .arg(address_.text())
+                              .arg(schemaVersion_)
+                              .arg(archive_schema::CurrentVersion);
+        return true;
+    }
+    for (int step = schemaVersion_ + 1; step <= archive_schema::CurrentVersion; ++step) {
+        for (const QString& statement : archive_schema::migration(step, server)) {
+            if (!query.exec(statement)) {
+                rollback();
+                return fail(QStringLiteral("cannot be set up"), query.lastError().text());
+            }
+        }
+    }
+    if (schemaVersion_ < archive_schema::CurrentVersion) {
+        query.prepare(schemaVersion_ == 0
+                          ? QStringLiteral("INSERT INTO archive_info (name, value) VALUES ('schema', ?)")
+                          : QStringLiteral("UPDATE archive_info SET value = ? WHERE name = 'schema'"));
+        query.addBindValue(QString::number(archive_schema::CurrentVersion));
+        if (!query.exec()) {
+            rollback();
+            return fail(QStringLiteral("cannot be set up"), query.lastError().text());
+        }
+        schemaVersion_ = archive_schema::CurrentVersion;
+    }
+    return commit();
+}
+
+HistoryArchive::Recorded HistoryArchive::record(const TestVersion& version, bool queueForPush)
+{
+    return write(version, true, queueForPush);
+}
+
+HistoryArchive::Recorded HistoryArchive::push(const TestVersion& version)
+{
+    return write(version, false, false);
+}
+
+HistoryArchive::Recorded HistoryArchive::write(const TestVersion& version, bool local,
+                                               bool queueForPush)
+{
+    if (isReadOnly())
+        return {std::nullopt, readOnlyNotice_};
+    const auto failed = [this](const QSqlQuery& query) -> Recorded {
+        fail(QStringLiteral("cannot be written"), query.lastError().text());
+        rollback();
+        return {std::nullopt, error_};
+    };
+    if (!begin())
+        return {std::nullopt, error_};
+    const QString key = test_version::objectKey(version.objectId);
+    QSqlQuery query(db_);
+    query.prepare(QStringLiteral("INSERT INTO tests (object_key, object_id, base_name, test_date) "
+                                 "VALUES (?, ?, ?, ?) ON CONFLICT (object_key, base_name) DO NOTHING"));
+    query.addBindValue(text(key));
+    query.addBindValue(text(version.objectId.trimmed()));
+    query.addBindValue(text(version.baseName));
+    query.addBindValue(dateValue(version.date));
+    if (!query.exec())
+        return failed(query);
+    query.prepare(QStringLiteral("SELECT t.id, t.current_version, v.hash FROM tests t LEFT JOIN "
+                                 "versions v ON v.id = t.current_version "
+                                 "WHERE t.object_key = ? AND t.base_name = ?"));
+    query.addBindValue(key);
+    query.addBindValue(version.baseName);
+    if (!query.exec() || !query.next())
+        return failed(query);
+    const qint64 testId = query.value(0).toLongLong();
+    const bool hadCurrent = !query.value(1).isNull();
+    const QString currentHash = query.value(2).toString();
+
+    query.prepare(QStringLiteral("SELECT id FROM versions WHERE test_id = ? AND hash = ?"));
+    query.addBindValue(testId);
+    query.addBindValue(version.hash);
+    if (!query.exec())
+        return failed(query);
+    if (query.next()) {
+        const qint64 known = query.value(0).toLongLong();
+        // The files went back to an earlier version: that one is current again.
+        if (local && currentHash != version.hash) {
+            query.prepare(QStringLiteral("UPDATE tests SET current_version = ? WHERE id = ?"));
+            query.addBindValue(known);
+            query.addBindValue(testId);
+            if (!query.exec())
+                return failed(query);
+            return commit() ? Recorded{Outcome::Updated, {}} : Recorded{std::nullopt, error_};
+        }
+        return commit() ? Recorded{Outcome::Unchanged, {}} : Recorded{std::nullopt, error_};
+    }
+
+    query.prepare(QStringLiteral(
+        "INSERT INTO versions (test_id, hash, parent_hash, base_path, object_id, object_type, "
+        "operator_name, comments, side_file, row_count, origin, recorded_at) "
+        "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?) ON CONFLICT (test_id, hash) DO NOTHING "
+        "RETURNING id"));
+    query.addBindValue(testId);
+    query.addBindValue(version.hash);
+    query.addBindValue(text(local ? currentHash : version.parentHash));
+    query.addBindValue(text(version.basePath));
+    query.addBindValue(text(version.objectId));
+    query.addBindValue(text(version.objectType));
+    query.addBindValue(text(version.operatorName));
+    query.addBindValue(text(version.comments.join(CommentSeparator)));
+    query.addBindValue(text(QString::fromUtf8(version.sideFile)));
+    query.addBindValue(int(version.rows.size()));
+    query.addBindValue(text(version.origin));
+    query.addBindValue(text(version.recordedAt));
+    if (!query.exec())
+        return failed(query);
+    // Another writer took the same version in the meantime: one copy stays.
+    if (!query.next())
+        return commit() ? Recorded{Outcome::Unchanged, {}} : Recorded{std::nullopt, error_};
+    const qint64 versionId = query.value(0).toLongLong();
+    query.finish();
+
+    QSqlQuery rows(db_);
+    rows.prepare(QStringLiteral(
+        "INSERT INTO rows (version_id, position, point, fields) VALUES (?, ?, ?, ?)"));
+    for (qsizetype i = 0; i < version.rows.size(); ++i) {
+        const MeasurementRecord& row = version.rows[i];
+        rows.addBindValue(versionId);
+        rows.addBindValue(int(i));
+        rows.addBindValue(text(row[RecordField::MeasPnt].trimmed()));
+        rows.addBindValue(text(encodeRow(row)));
+        if (!rows.exec())
+            return failed(rows);
+    }
+    query.prepare(QStringLiteral("UPDATE tests SET current_version = ?, object_id = ?, "
+                                 "test_date = ? WHERE id = ?"));
+    query.addBindValue(versionId);
+    query.addBindValue(text(version.objectId.trimmed()));
+    query.addBindValue(dateValue(version.date));
+    query.addBindValue(testId);
+    if (!query.exec())
+        return failed(query);
+    if (queueForPush) {
+        query.prepare(QStringLiteral("INSERT INTO push_queue (version_id) VALUES (?)"));
+        query.addBindValue(versionId);
+        if (!query.exec())
+            return failed(query);
+    }
+    if (!commit())
+        return {std::nullopt, error_};
+    return {hadCurrent ? Outcome::Updated : Outcome::Added, {}};
+}
+
+std::optional<QList<ListedTest>> HistoryArchive::list(const QString& objectId)
+{
+    QSqlQuery query(db_);
+    query.setForwardOnly(true);
+    // A version nobody replaced is a head; two heads are two lines of saves of one test.
+    QString sql = QStringLiteral(
+        "SELECT t.object_id, v.object_type, t.test_date, v.operator_name, v.row_count, "
+        "t.base_name, v.base_path, (SELECT count(*) FROM versions h WHERE h.test_id = t.id AND "
+        "NOT EXISTS (SELECT 1 FROM versions c WHERE c.test_id = h.test_id AND "
+        "c.parent_hash = h.hash)) FROM tests t JOIN versions v ON v.id = t.current_version");
+    if (!objectId.isEmpty())
+        sql += QStringLiteral(" WHERE t.object_key = ?");
+    sql += QStringLiteral(" ORDER BY t.object_key, t.test_date, t.base_name");
+    query.prepare(sql);
+    if (!objectId.isEmpty())
+        query.addBindValue(test_version::objectKey(objectId));
+    if (!query.exec()) {
+        fail(QStringLiteral("cannot be read"), query.lastError().text());
+        return std::nullopt;
+    }
+    QList<ListedTest> tests;
+    while (query.next()) {
+        ListedTest test;
+        test.objectId = query.value(0).toString();
+        test.objectType = query.value(1).toString();
+        test.date = QDate::fromString(query.value(2).toString(), Qt::ISODate);
+        test.operatorName = query.value(3).toString();
+        test.rows = query.value(4).toInt();
+        test.baseName = query.value(5).toString();
+        test.basePath = query.value(6).toString();
+        test.conflict = query.value(7).toInt() > 1;
+        tests.append(test);
+    }
+    return tests;
+}
+
+std::optional<QStringList> HistoryArchive::objects()
+{
+    QSqlQuery query(db_);
+    query.setForwardOnly(true);
+    // The id as most recently recorded stands for the object.
+    if (!query.exec(QStringLiteral(
+            "SELECT t.object_key, t.object_id FROM tests t ORDER BY t.object_key, t.test_date"))) {
+        fail(QStringLiteral("cannot be read"), query.lastError().text());
+        return std::nullopt;
+    }
+    QStringList keys;
+    QStringList ids;
+    while (query.next()) {
+        const QString key = query.value(0).toString();
+        if (!keys.isEmpty() && keys.last() == key) {
+            ids.last() = query.value(1).toString();
+            continue;
+        }
+        keys.append(key);
+        ids.append(query.value(1).toString());
+    }
+    return ids;
+}
+
+std::optional<QList<ArchivedTest>> HistoryArchive::selectTests(const QString& condition,
+                                                               const QVariantList& values,
+                                                               const QString& point, int limit)
+{
+    // The tests first (few), then each one's rows through the index by version and point.
+    QSqlQuery query(db_);
+    query.setForwardOnly(true);
+    QString sql = QStringLiteral("SELECT t.current_version, t.object_id, t.base_name, t.test_date, "
+                                 "v.base_path, v.side_file FROM tests t JOIN versions v ON "
+                                 "v.id = t.current_version WHERE ") +
+                  condition;
+    if (limit > 0)
+        sql += QStringLiteral(" LIMIT %1").arg(limit);
+    query.prepare(sql);
+    for (const QVariant& value : values)
+        query.addBindValue(value);
+    if (!query.exec()) {
+        fail(QStringLiteral("cannot be read"), query.lastError().text());
+        return std::nullopt;
+    }
+    QList<qint64> versionIds;
+    QList<ArchivedTest> tests;
+    while (query.next()) {
+        versionIds.append(query.value(0).toLongLong());
+        ArchivedTest test;
+        test.objectId = query.value(1).toString();
+        test.baseName = query.value(2).toString();
+        test.date = QDate::fromString(query.value(3).toString(), Qt::ISODate);
+        test.basePath = query.value(4).toString();
+        test.sideFile = query.value(5).toString().toUtf8();
+        tests.append(test);
+    }
+    QSqlQuery rows(db_);
+    rows.setForwardOnly(true);
+    rows.prepare(point.isEmpty()
+                     ? QStringLiteral("SELECT fields FROM rows WHERE version_id = ? ORDER BY position")
+                     : QStringLiteral("SELECT fields FROM rows WHERE version_id = ? AND point = ? "
+                                      "ORDER BY position"));
+    for (qsizetype i = 0; i < tests.size(); ++i) {
+        rows.addBindValue(versionIds[i]);
+        if (!point.isEmpty())
+            rows.addBindValue(point.trimmed());
+        if (!rows.exec()) {
+            fail(QStringLiteral("cannot be read"), rows.lastError().text());
+            return std::nullopt;
+        }
+        while (rows.next())
+            tests[i].rows.append(decodeRow(rows.value(0).toString()));
+    }
+    return tests;
+}
+
+std::optional<QList<ArchivedTest>> HistoryArchive::tests(const QString& objectId,
+                                                         const QString& point)
+{
+    return selectTests(QStringLiteral("t.object_key = ? ORDER BY t.test_date, t.base_name"),
+                       {test_version::objectKey(objectId)}, point, 0);
+}
+
+std::optional<bool> HistoryArchive::holds(const QString& objectId)
+{
+    QSqlQuery query(db_);
+    query.prepare(QStringLiteral("SELECT count(*) FROM tests WHERE object_key = ?"));
+    query.addBindValue(test_version::objectKey(objectId));
+    if (!query.exec() || !query.next()) {
+        fail(QStringLiteral("cannot be read"), query.lastError().text());
+        return std::nullopt;
+    }
+    return query.value(0).toLongLong() > 0;
+}
+
+std::optional<std::optional<ArchivedTest>> HistoryArchive::previous(const QString& objectId,
+                                                                    QDate date)
+{
+    const auto found = selectTests(
+        QStringLiteral("t.object_key = ? AND t.test_date < ? ORDER BY t.test_date DESC, "
+                       "t.base_name DESC"),
+        {test_version::objectKey(objectId), date.toString(Qt::ISODate)}, {}, 1);
+    if (!found)
+        return std::nullopt;
+    return found->isEmpty() ? std::optional<ArchivedTest>() : found->first();
+}
+
+std::optional<std::optional<ArchivedTest>> HistoryArchive::first(const QString& objectId)
+{
+    const auto found = selectTests(
+        QStringLiteral("t.object_key = ? AND t.test_date IS NOT NULL ORDER BY t.test_date, "
+                       "t.base_name"),
+        {test_version::objectKey(objectId)}, {}, 1);
+    if (!found)
+        return std::nullopt;
+    return found->isEmpty() ? std::optional<ArchivedTest>() : found->first();
+}
+
+std::optional<QList<qint64>> HistoryArchive::queued()
+{
+    QSqlQuery query(db_);
+    query.setForwardOnly(true);
+    if (!query.exec(QStringLiteral("SELECT version_id FROM push_queue ORDER BY version_id"))) {
+        fail(QStringLiteral("cannot be read"), query.lastError().text());
+        return std::nullopt;
+    }
+    QList<qint64> ids;
+    while (query.next())
+        ids.append(query.value(0).toLongLong());
+    return ids;
+}
+
+std::optional<TestVersion> HistoryArchive::version(qint64 id)
+{
+    QSqlQuery query(db_);
+    query.prepare(QStringLiteral(
+        "SELECT v.object_id, v.object_type, v.operator_name, t.base_name, v.base_path, "
+        "t.test_date, v.comments, v.side_file, v.hash, v.parent_hash, v.origin, v.recorded_at "
+        "FROM versions v JOIN tests t ON t.id = v.test_id WHERE v.id = ?"));
+    query.addBindValue(id);
+    if (!query.exec() || !query.next()) {
+        fail(QStringLiteral("cannot be read"), query.lastError().text().isEmpty()
+                                                   ? QStringLiteral("no version %1").arg(id)
+                                                   : query.lastError().text());
+        return std::nullopt;
+    }
+    TestVersion version;
+    version.objectId = query.value(0).toString();
+    version.objectType = query.value(1).toString();
+    version.operatorName = query.value(2).toString();
+    version.baseName = query.value(3).toString();
+    version.basePath = query.value(4).toString();
+    version.date = QDate::fromString(query.value(5).toString(), Qt::ISODate);
+    const QString comments = query.value(6).toString();
+    if (!comments.isEmpty())
+        version.comments = comments.split(CommentSeparator);
+    version.sideFile = query.value(7).toString().toUtf8();
+    version.hash = query.value(8).toString();
+    version.parentHash = query.value(9).toString();
+    version.origin = query.value(10).toString();
+    version.recordedAt = query.value(11).toString();
+    query.prepare(QStringLiteral("SELECT fields FROM rows WHERE version_id = ? ORDER BY position"));
+    query.addBindValue(id);
+    if (!query.exec()) {
+        fail(QStringLiteral("cannot be read"), query.lastError().text());
+        return std::nullopt;
+    }
+    while (query.next())
+        version.rows.append(decodeRow(query.value(0).toString()));
+    return version;
+}
+
+std::optional<QList<TestVersion>> HistoryArchive::versions(const QString& objectId,
+                                                          const QString& baseName)
+{
+    QSqlQuery query(db_);
+    query.prepare(QStringLiteral("SELECT v.id FROM versions v JOIN tests t ON t.id = v.test_id "
+                                 "WHERE t.object_key = ? AND t.base_name = ? ORDER BY v.id"));
+    query.addBindValue(test_version::objectKey(objectId));
+    query.addBindValue(baseName);
+    if (!query.exec()) {
+        fail(QStringLiteral("cannot be read"), query.lastError().text());
+        return std::nullopt;
+    }
+    QList<qint64> ids;
+    while (query.next())
+        ids.append(query.value(0).toLongLong());
+    QList<TestVersion> found;
+    for (const qint64 id : ids) {
+        auto one = version(id);
+        if (!one)
+            return std::nullopt;
+        found.append(*one);
+    }
+    return found;
+}
+
+bool HistoryArchive::dequeue(qint64 id)
+{
+    QSqlQuery query(db_);
+    query.prepare(QStringLiteral("DELETE FROM push_queue WHERE version_id = ?"));
+    query.addBindValue(id);
+    if (!query.exec())
+        return fail(QStringLiteral("cannot be written"), query.lastError().text());
+    return true;
+}
+
+std::optional<int> HistoryArchive::move(const QString& oldId, const QString& newId)
+{
+    if (isReadOnly()) {
+        error_ = readOnlyNotice_;
+        return std::nullopt;
+    }
+    if (!begin())
+        return std::nullopt;
+    QSqlQuery query(db_);
+    query.prepare(QStringLiteral("UPDATE tests SET object_key = ?, object_id = ? WHERE object_key = ?"));
+    query.addBindValue(test_version::objectKey(newId));
+    query.addBindValue(newId.trimmed());
+    query.addBindValue(test_version::objectKey(oldId));
+    if (!query.exec()) {
+        fail(QStringLiteral("cannot be written"), query.lastError().text());
+        rollback();
+        return std::nullopt;
+    }
+    const int moved = query.numRowsAffected();
+    if (!commit())
+        return std::nullopt;
+    return moved;
+}

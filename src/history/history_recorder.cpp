@@ -1,0 +1,141 @@
+#include "history/history_recorder.h"
+
+#include "history/history_sync.h"
+
+#include <QMutexLocker>
+
+// Lives on the recorder's thread: its archives are opened and used there only.
+class RecorderWorker : public QObject {
+public:
+    RecorderWorker(HistoryRecorder& owner, HistoryRecorder::Options options)
+        : owner_(owner), options_(std::move(options))
+    {
+    }
+
+    void record(const QString& basePath)
+    {
+        if (!pending_.contains(basePath))
+            pending_.append(basePath);
+        // The waiting tests go first, in their order; an archive that fails one is not asked
+        // for the rest this time.
+        QString problem;
+        while (!pending_.isEmpty()) {
+            problem = recordOne(pending_.first());
+            if (!problem.isEmpty())
+                break;
+            pending_.removeFirst();
+        }
+        if (pending_.isEmpty()) {
+            problemSaid_ = false;
+            pushToServer();
+        }
+        // Said once until a write succeeds again.
+        QString newProblem;
+        if (!problem.isEmpty() && !problemSaid_) {
+            problemSaid_ = true;
+            newProblem = problem;
+        }
+        owner_.finished(int(pending_.size()), newProblem);
+    }
+
+private:
+    QString recordOne(const QString& basePath)
+    {
+        const test_version::ReadResult read = test_version::read(basePath);
+        // A profile that cannot be read back is not retried: its files are the truth.
+        if (!read.version)
+            return {};
+        if (!local_) {
+            QString error;
+            local_ = HistoryArchive::open(options_.local, &error);
+            if (!local_)
+                return QStringLiteral("The test is not in the test history: %1").arg(error);
+        }
+        const HistoryArchive::Recorded done = local_->record(*read.version, options_.server.has_value());
+        if (!done.outcome) {
+            local_.reset(); // a fresh connection for the next attempt
+            return QStringLiteral("The test is not in the test history: %1").arg(done.error);
+        }
+        emit owner_.recorded(basePath, *done.outcome);
+        return {};
+    }
+
+    void pushToServer()
+    {
+        if (!options_.server || !local_)
+            return;
+        // The server answers within its connection time-out or the queue waits for the next
+        // save or sync: working without the server is the normal case.
+        QString error;
+        const std::unique_ptr<HistoryArchive> server = HistoryArchive::open(*options_.server, &error);
+        if (server)
+            history_sync::pushQueue(*local_, *server);
+    }
+
+    HistoryRecorder& owner_;
+    HistoryRecorder::Options options_;
+    std::unique_ptr<HistoryArchive> local_;
+    QStringList pending_;
+    bool problemSaid_ = false;
+};
+
+HistoryRecorder::HistoryRecorder(Options options, QObject* parent) : QObject(parent)
+{
+    qRegisterMetaType<HistoryArchive::Outcome>("HistoryArchive::Outcome");
+    worker_ = new RecorderWorker(*this, std::move(options));
+    worker_->moveToThread(&thread_);
+    connect(&thread_, &QThread::finished, worker_, &QObject::deleteLater);
+    thread_.setObjectName(QStringLiteral("history"));
+    thread_.start();
+}
+
+HistoryRecorder::~HistoryRecorder()
+{
+    waitUntilDone();
+    thread_.quit();
+    thread_.wait();
+}
+
+void HistoryRecorder::record(const QString& basePath)
+{
+    {
+        QMutexLocker lock(&mutex_);
+        ++outstanding_;
+    }
+    QMetaObject::invokeMethod(worker_, [worker = worker_, basePath] { worker->record(basePath); },
+                              Qt::QueuedConnection);
+}
+
+void HistoryRecorder::finished(int stillWaiting, const QString& newProblem)
+{
+    {
+        QMutexLocker lock(&mutex_);
+        waiting_ = stillWaiting;
+        if (!newProblem.isEmpty())
+            problems_.append(newProblem);
+        --outstanding_;
+        if (outstanding_ == 0)
+            idle_.wakeAll();
+    }
+    if (!newProblem.isEmpty())
+        emit problem(newProblem);
+}
+
+void HistoryRecorder::waitUntilDone()
+{
+    QMutexLocker lock(&mutex_);
+    while (outstanding_ > 0)
+        idle_.wait(&mutex_);
+}
+
+int HistoryRecorder::waiting() const
+{
+    QMutexLocker lock(&mutex_);
+    return waiting_;
+}
+
+QStringList HistoryRecorder::problems() const
+{
+    QMutexLocker lock(&mutex_);
+    return problems_;
+}

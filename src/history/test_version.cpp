@@ -1,0 +1,104 @@
+#include "history/test_version.h"
+
+#include "assessment/assessment_settings.h"
+#include "assessment/previous_test.h"
+#include "profile/profile_file_names.h"
+#include "profile/profile_files.h"
+
+#include <QCryptographicHash>
+#include <QDateTime>
+#include <QFile>
+#include <QFileInfo>
+#include <QSysInfo>
+
+namespace test_version {
+
+namespace {
+
+struct FileBytes {
+    bool present = false;
+    QByteArray content;
+    QString error;
+};
+
+FileBytes readBytes(const QString& path)
+{
+    QFile file(path);
+    if (!file.exists())
+        return {};
+    if (!file.open(QIODevice::ReadOnly))
+        return {false, {}, file.errorString()};
+    FileBytes bytes{true, file.readAll(), {}};
+    if (file.error() != QFileDevice::NoError)
+        return {false, {}, file.errorString()};
+    return bytes;
+}
+
+void addToHash(QCryptographicHash& hash, const FileBytes& bytes)
+{
+    // A missing file and an empty one differ.
+    if (!bytes.present) {
+        hash.addData(QByteArrayView("-missing-"));
+        return;
+    }
+    hash.addData(QByteArray::number(bytes.content.size()) + ':');
+    hash.addData(bytes.content);
+}
+
+} // namespace
+
+QString objectKey(const QString& objectId)
+{
+    return objectId.trimmed().toCaseFolded();
+}
+
+ReadResult read(const QString& basePath)
+{
+    const ProfileFileNames files = findProfileFiles(basePath);
+    const QString sidePath = side_file::pathFor(basePath);
+    const FileBytes header = readBytes(files.header);
+    const FileBytes comments = readBytes(files.comments);
+    const FileBytes measurements = readBytes(files.measurements);
+    const FileBytes side = readBytes(sidePath);
+    const std::pair<const FileBytes*, QString> needed[] = {
+        {&header, files.header}, {&comments, files.comments}, {&measurements, files.measurements}};
+    for (const auto& [bytes, path] : needed) {
+        if (!bytes->error.isEmpty())
+            return {std::nullopt, QStringLiteral("%1: %2").arg(path, bytes->error)};
+        if (!bytes->present)
+            return {std::nullopt, QStringLiteral("%1 is missing").arg(path)};
+    }
+    if (!side.error.isEmpty())
+        return {std::nullopt, QStringLiteral("%1: %2").arg(sidePath, side.error)};
+
+    const profile_files::LoadResult loaded = profile_files::parseProfile(
+        header.content, comments.content, measurements.content, profile_files::OpenThreshold);
+    if (loaded.status != profile_files::LoadStatus::Loaded)
+        return {std::nullopt, QStringLiteral("the %1 file is damaged").arg(loaded.failedExtension)};
+
+    QCryptographicHash hash(QCryptographicHash::Sha256);
+    for (const FileBytes* bytes : {&header, &comments, &measurements, &side})
+        addToHash(hash, *bytes);
+
+    TestVersion version;
+    version.objectId = loaded.content.header.objectId;
+    version.objectType = loaded.content.header.objectType;
+    version.operatorName = loaded.content.header.operatorName;
+    version.baseName = QFileInfo(basePath).fileName();
+    version.basePath = QFileInfo(basePath).absoluteFilePath();
+    version.date = previous_test::dateOf(version.baseName);
+    version.comments = loaded.content.comments;
+    version.rows = loaded.content.rows;
+    version.sideFile = side.content;
+    version.hash = QString::fromLatin1(hash.result().toHex());
+    version.origin = thisMachine();
+    version.recordedAt = QDateTime::currentDateTimeUtc().toString(Qt::ISODate);
+    return {version, {}};
+}
+
+QString thisMachine()
+{
+    return QSysInfo::machineHostName();
+}
+
+} // namespace test_version
