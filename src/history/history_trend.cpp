@@ -100,14 +100,10 @@ ObjectSummary summarize(const QList<ArchivedTest>& tests)
     bool failed = false;
     bool passed = false;
     bool unknown = false;
-    for (qsizetype i = 0; i < assessed.size(); ++i) {
-        const QString point = row_reading::point(last.rows[i]);
-        const bool limited = settings.limitFor(point).has_value() ||
-                             settings.damagedLimits.contains(point) || settings.damagedDefault;
-        if (assessed[i].pass)
-            (*assessed[i].pass ? passed : failed) = true;
-        else if (limited)
-            unknown = true; // a limit applies, but there is no basis for a verdict
+    for (const RowAssessment& row : assessed) {
+        failed |= row.verdict == assessment::Verdict::Fail;
+        passed |= row.verdict == assessment::Verdict::Pass;
+        unknown |= row.verdict == assessment::Verdict::Unknown;
     }
     summary.verdict = failed ? QStringLiteral("fail")
                       : (unknown || !passed) ? QStringLiteral("unknown")
