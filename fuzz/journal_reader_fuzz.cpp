@@ -1,6 +1,8 @@
 // Reads an arbitrary journal beside a profile: the right header line, then any bytes. No row the
-// journal reader restores is one the profile refuses (see profile_row_check.h): a restored row
-// is saved into the profile, so what it cannot hold or read back would be lost there.
+// recovery would restore (one the profile's row rule passes) is one the profile refuses (see
+// profile_row_check.h): a restored row is saved into the profile, so what it cannot hold or read
+// back would be lost there.
+#include "profile/profile_files.h"
 #include "profile/profile_journal.h"
 #include "profile_row_check.h"
 
@@ -56,8 +58,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const ProfileJournal::Recovery recovery = ProfileJournal::read(profile.base);
     if (recovery.status != ProfileJournal::Status::Found)
         fail("a journal with its profile's header is not found as this profile's");
-    for (const MeasurementRecord& row : recovery.rows)
-        if (const char* refusal = profileRefusal(row))
-            fail(refusal);
+    // The recovery restores exactly the rows the profile's own rule passes: none of them may be
+    // one the profile then refuses.
+    for (const ProfileJournal::Row& row : recovery.rows)
+        if (!profile_files::rowProblem(row.record))
+            if (const char* refusal = profileRefusal(row.record))
+                fail(refusal);
     return 0;
 }

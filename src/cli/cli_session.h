@@ -2,6 +2,7 @@
 
 #include "cli/command_line.h"
 #include "firmware/flash_transfer.h"
+#include "profile/profile_lock.h"
 
 #include <optional>
 
@@ -36,6 +37,8 @@ public:
     QTextStream& errors;
     const bool showProgress;
     double timerScale = 1.0; // the measurement's intervals (tests shorten them)
+    // The lock of the profile the command changes, held from loading it until the command ends.
+    ProfileLock profileLock;
     std::optional<FlashTransfer::Timing> flashTiming;
     QString database; // --db: the test history instead of the configured one
 

@@ -80,6 +80,13 @@ int takeJournal(CliSession& cli, const QString& basePath, ProfileLists& lists, b
 int load(CliSession& cli, const QString& basePath, ProfileLists& lists, bool restore,
          journal_recovery::Outcome* taken)
 {
+    // One writer at a time: a second one would write over the first one's rows on its save.
+    if (!cli.profileLock.acquire(basePath))
+        return cli.fail(exit_code::FileError,
+                        QStringLiteral("the profile %1 is being changed by %2; nothing was done")
+                            .arg(basePath, cli.profileLock.holder()
+                                               ? cli.profileLock.holder()->describe()
+                                               : QStringLiteral("another program")));
     const profile_files::LoadResult profile =
         profile_files::loadProfileFiles(basePath, profile_files::OpenThreshold);
     if (profile.status == profile_files::LoadStatus::Refused)

@@ -2,7 +2,9 @@
 #include "memory_slots.h"
 #include "profile/profile_files.h"
 #include "profile/profile_journal.h"
+#include "profile/profile_lock.h"
 #include "profile_rows.h"
+#include "simulator.h"
 
 #include <QFile>
 #include <QProcess>
@@ -197,6 +199,64 @@ private slots:
 
     // A journal beside a profile that was made anew is no longer its own: never restored, and
     // the new profile starts without one.
+    // One writer per profile: a second one is refused at once, before any current is driven,
+    // and names the holder; once the first is done the profile is free again.
+    void secondWriterIsRefusedBeforeMeasuring()
+    {
+        JournalCli cli;
+        QVERIFY(cli.start());
+        const QByteArray before = cli.files();
+        ProfileLock other;
+        QVERIFY(other.acquire(cli.base));
+        cli.simulator.clearRequests();
+        QCOMPARE(cli.run({"measure", "--profile", cli.base}), 4);
+        QVERIFY(cli.simulator.requests().isEmpty());
+        QVERIFY2(cli.errors.contains(QStringLiteral("is being changed by %1, process %2")
+                                         .arg(QCoreApplication::applicationName())
+                                         .arg(QCoreApplication::applicationPid())),
+                 qPrintable(cli.errors));
+        QCOMPARE(cli.files(), before);
+        other.release();
+        QCOMPARE(cli.run({"measure", "--profile", cli.base}), 0);
+        QCOMPARE(cli.rowsInFile(), QStringList{"Mp:1"});
+    }
+
+    // Two zadud-cli measuring into one profile at once (two instruments): both rows are kept,
+    // or one is refused clearly; never a row silently lost.
+    void twoWritersAtOnceLoseNothing()
+    {
+        JournalCli cli;
+        QVERIFY(cli.start());
+        sim::Simulator second;
+        QVERIFY(second.start());
+        for (int address : {21, 22, 23})
+            second.instrument().setWord(address, 30);
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert("HOME", cli.dir.path());
+        environment.insert("XDG_CONFIG_HOME", cli.dir.filePath(".config"));
+        QProcess first;
+        QProcess other;
+        for (QProcess* process : {&first, &other}) {
+            process->setProcessEnvironment(environment);
+            process->start(QStringLiteral(ZADUD_CLI_PATH),
+                           {"--port",
+                            (process == &first ? cli.simulator : second).devicePath(),
+                            "measure", "--profile", cli.base});
+            QVERIFY(process->waitForStarted(10000));
+        }
+        QTRY_VERIFY_WITH_TIMEOUT(first.state() == QProcess::NotRunning &&
+                                     other.state() == QProcess::NotRunning,
+                                 60000);
+        const QList<int> codes{first.exitCode(), other.exitCode()};
+        const int saved = int(codes.count(0));
+        const QString errors =
+            QString::fromUtf8(first.readAllStandardError() + other.readAllStandardError());
+        QVERIFY2(saved == 2 || (saved == 1 && codes.contains(4) &&
+                                errors.contains("is being changed by zadud-cli")),
+                 qPrintable(errors));
+        QCOMPARE(cli.rowsInFile().size(), saved);
+    }
+
     void newProfileOverTheOldOneDropsItsJournal()
     {
         JournalCli cli;
