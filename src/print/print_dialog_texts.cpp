@@ -2,6 +2,17 @@
 
 #include "common/language.h"
 
+// The first printer option names the system's default printer; "Windows" only where it is one.
+#ifdef Q_OS_WIN
+static const char* const GermanDefault = "&Windows Standart:";
+static const char* const EnglishDefault = "&Windows default:";
+static const char* const BuiltInDefault = "&Windows Default:";
+#else
+static const char* const GermanDefault = "&Standarddrucker:";
+static const char* const EnglishDefault = "&System default:";
+static const char* const BuiltInDefault = "&System default:";
+#endif
+
 static PrintDialogTexts germanTexts()
 {
     PrintDialogTexts t;
@@ -10,7 +21,7 @@ static PrintDialogTexts germanTexts()
     t.printThisPage = QStringLiteral("Diese &Seite drucken");
     t.printAll = QStringLiteral("Alles &drucken");
     t.printerFrame = QStringLiteral("Drucker");
-    t.defaultPrinter = QStringLiteral("&Windows Standart:");
+    t.defaultPrinter = QString::fromUtf8(GermanDefault);
     t.defaultPrinterName = QStringLiteral("Default Drucker");
     t.noDefaultPrinter = QStringLiteral("Das System hat keinen Standarddrucker");
     t.otherPrinter = QStringLiteral("A&nderer Drucker:");
@@ -29,7 +40,7 @@ static PrintDialogTexts englishTexts()
     t.printThisPage = QStringLiteral("&Print this page");
     t.printAll = QStringLiteral("Print &all");
     t.printerFrame = QStringLiteral("Printer");
-    t.defaultPrinter = QStringLiteral("&Windows default:");
+    t.defaultPrinter = QString::fromUtf8(EnglishDefault);
     t.defaultPrinterName = QStringLiteral("Default printer");
     t.noDefaultPrinter = QStringLiteral("The system has no default printer");
     t.otherPrinter = QStringLiteral("&Default printer:");
@@ -47,7 +58,7 @@ PrintDialogTexts PrintDialogTexts::forLanguage(int language)
     default: {
         PrintDialogTexts t = germanTexts();
         t.caption = QStringLiteral("Print protocol");
-        t.defaultPrinter = QStringLiteral("&Windows Default:");
+        t.defaultPrinter = QString::fromUtf8(BuiltInDefault);
         return t;
     }
     }

@@ -4,6 +4,9 @@
 #include "profile/list_columns.h"
 #include "profile/profile_files.h"
 
+#include <QDir>
+#include <QFileInfo>
+
 #include <algorithm>
 #include <cmath>
 
@@ -144,14 +147,23 @@ QString PrintSource::jobName() const
     return QStringLiteral("ID: ") + header.objectId + QStringLiteral(", ") + header.objectType;
 }
 
+// In the profile's own folder, where its protocol belongs; without a profile, the name alone.
+static QString besideProfile(const QString& projectName, const QString& fileName)
+{
+    const QFileInfo headerFile(QDir::fromNativeSeparators(projectName));
+    if (projectName.isEmpty() || !headerFile.isAbsolute() || !headerFile.dir().exists())
+        return fileName;
+    return headerFile.dir().filePath(fileName);
+}
+
 QString PrintSource::defaultExportName() const
 {
-    return header.objectId + QStringLiteral(".CSV");
+    return besideProfile(projectName, header.objectId + QStringLiteral(".CSV"));
 }
 
 QString PrintSource::defaultPdfName() const
 {
-    return header.objectId + QStringLiteral(".pdf");
+    return besideProfile(projectName, header.objectId + QStringLiteral(".pdf"));
 }
 
 bool printListe(PrintModule& module, const PrintSource& source, PrintHost& host, int language)

@@ -7,6 +7,7 @@
 #include "print/print_dialog.h"
 
 #include <QComboBox>
+#include <QDir>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
@@ -111,14 +112,14 @@ private slots:
                                                "Diese &Seite drucken",
                                                "Alles &drucken",
                                                "Drucker",
-                                               "&Windows Standart:",
+                                               "&Standarddrucker:",
                                                "A&nderer Drucker:",
                                                "In Datei &exportieren",
                                                "Als &PDF speichern",
                                                "Seite 1"};
         QTest::newRow("English") << 2 << QStringList{"Print protocol",    "E&xit",
                                                      "&Print this page",  "Print &all",
-                                                     "Printer",           "&Windows default:",
+                                                     "Printer",           "&System default:",
                                                      "&Default printer:", "&Export into file",
                                                      "&Save as PDF",      "Page 1"};
         QTest::newRow("Italian: built-in") << 4 << QStringList{"Print protocol",
@@ -126,7 +127,7 @@ private slots:
                                                                "Diese &Seite drucken",
                                                                "Alles &drucken",
                                                                "Drucker",
-                                                               "&Windows Default:",
+                                                               "&System default:",
                                                                "A&nderer Drucker:",
                                                                "In Datei &exportieren",
                                                                "Als &PDF speichern",
@@ -326,6 +327,21 @@ private slots:
         QVERIFY(contentOf(f.dir.filePath("protocol.pdf")).startsWith("%PDF-"));
         QVERIFY(!f.module.state.jobActive);
         QVERIFY(f.prompter.scripted.asked.isEmpty());
+    }
+
+    // The file choosers open in the profile's folder, where its protocol belongs.
+    void fileChoosersOpenInTheProfilesFolder()
+    {
+        DialogFixture f(2);
+        f.source.projectName = QDir::toNativeSeparators(f.dir.filePath("Q12 2026 12 5.hed"));
+        QVERIFY(!f.print({}, [&](QWidget* w) { click(w, "But_PrintAll"); }));
+        QVERIFY(!f.print({}, [&](QWidget* w) {
+            choose(w, 2);
+            click(w, "But_PrintAll");
+        }));
+        QCOMPARE(f.prompter.saveChoosers.size(), 2);
+        QCOMPARE(f.prompter.saveChoosers[0][1], f.dir.filePath("Q12.pdf"));
+        QCOMPARE(f.prompter.saveChoosers[1][1], f.dir.filePath("Q12.CSV"));
     }
 
     void aPrinterThatCannotStartEndsTheJob()
