@@ -110,8 +110,12 @@ QString AssessedListModel::extraText(int row, int extra) const
     switch (extra) {
     case Verdict:
         return assessment_texts::verdictWithReasons(result, language_);
-    case Limit:
-        return result.limit ? assessment_texts::limit(*result.limit, QLocale()) : QString();
+    case Limit: {
+        const QList<MeasurementRecord>& records = lists_.measurementRecords();
+        const QString unit = row < records.size() ? records[row][RecordField::Unit] : QString();
+        return result.limit ? assessment_texts::limitBeside(*result.limit, unit, QLocale())
+                            : QString();
+    }
     case Corrected:
         return assessment_texts::resistance(result.corrected, QLocale());
     case Deviation:

@@ -158,6 +158,21 @@ QString limit(const ResistanceLimit& value, const QLocale& locale)
     return withDecimalMark(side_file::limitText(value), locale);
 }
 
+QString limitBeside(const ResistanceLimit& value, const QString& readingUnit,
+                    const QLocale& locale)
+{
+    const QString given = limit(value, locale);
+    const QString unit = readingUnit.trimmed();
+    if (unit == value.unit || (unit != QLatin1String("mOhm") && unit != QLatin1String("uOhm")))
+        return given;
+    // The readings' resolution is 0.1 uOhm.
+    const QString converted = unit == QLatin1String("uOhm")
+                                  ? QString::number(value.milliohm() * 1000.0, 'f', 1)
+                                  : QString::number(value.milliohm(), 'f', 4);
+    return withDecimalMark(converted + QLatin1Char(' ') + unit, locale) + QStringLiteral(" (") +
+           given + QLatin1Char(')');
+}
+
 Titles titles(int language, double referenceTemperature)
 {
     const QString reference =

@@ -37,6 +37,11 @@ QString percent(const std::optional<double>& value, const QLocale& locale = QLoc
 QString resistance(const std::optional<double>& milliohm, const QLocale& locale = QLocale::c());
 // A limit as the side file writes it ("0.2 mOhm"), with the locale's decimal mark.
 QString limit(const ResistanceLimit& value, const QLocale& locale);
+// The limit beside a reading in readingUnit ("mOhm"/"uOhm"): in the reading's unit first, so the
+// two compare at a glance, then as the user gave it: "60.0 uOhm (0.06 mOhm)". Only the limit
+// when the units agree or the reading has no unit.
+QString limitBeside(const ResistanceLimit& value, const QString& readingUnit,
+                    const QLocale& locale);
 // A number written with a point or a comma ("0.2 mOhm", an alpha from a record), with the
 // locale's decimal mark.
 QString withDecimalMark(QString text, const QLocale& locale);

@@ -100,7 +100,9 @@ DataAnswer checkDataAnswer(QByteArrayView received)
     if (received.size() < DataAnswerLength)
         return {};
     const QByteArrayView line = received.sliced(received.size() - DataAnswerLength, LineLength);
-    if (line[0] != '!' || !hasHexDigits(line))
+    // A line is '!', tag, value and checksum in hex digits, then CR LF: anything else is noise,
+    // however its characters happen to add up.
+    if (line[0] != '!' || !hasHexDigits(line) || !line.endsWith("\r\n"))
         return {};
     DataAnswer answer;
     answer.value = decodeValue(line);

@@ -132,7 +132,9 @@ void printAssessmentSection(PrintModule& module, const QList<MeasurementRecord>&
             record[RecordField::MeasPnt].trimmed(),
             record[RecordField::Value].trimmed() + QLatin1Char(' ') + record[RecordField::Unit].trimmed(),
             result.verdict == assessment::Verdict::Fail ? verdict + QStringLiteral(" !") : verdict,
-            result.limit ? assessment_texts::limit(*result.limit, locale) : QString(),
+            result.limit ? assessment_texts::limitBeside(*result.limit,
+                                                         record[RecordField::Unit], locale)
+                         : QString(),
             assessment_texts::resistance(result.corrected, locale),
             assessment_texts::deviationCell(result, language, locale),
             assessment_texts::resistance(result.previous, locale),

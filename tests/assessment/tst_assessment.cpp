@@ -39,6 +39,33 @@ MeasurementRecord row(const QString& point, const QString& value, const QString&
 class AssessmentTest : public QObject {
     Q_OBJECT
 private slots:
+    // A limit beside a reading shows in the reading's unit first, then as the user gave it.
+    void limitInTheReadingsUnit_data()
+    {
+        QTest::addColumn<double>("value");
+        QTest::addColumn<QString>("unit");
+        QTest::addColumn<QString>("readingUnit");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("milli beside micro") << 0.06 << "mOhm" << "uOhm" << "60.0 uOhm (0.06 mOhm)";
+        QTest::newRow("micro beside milli") << 120.0 << "uOhm" << "mOhm"
+                                            << "0.1200 mOhm (120 uOhm)";
+        QTest::newRow("same unit") << 45.2 << "uOhm" << "uOhm" << "45.2 uOhm";
+        QTest::newRow("reading without unit") << 0.2 << "mOhm" << "" << "0.2 mOhm";
+    }
+    void limitInTheReadingsUnit()
+    {
+        QFETCH(double, value);
+        QFETCH(QString, unit);
+        QFETCH(QString, readingUnit);
+        QFETCH(QString, shown);
+        QCOMPARE(assessment_texts::limitBeside(ResistanceLimit{value, unit}, readingUnit,
+                                               QLocale::c()),
+                 shown);
+        QCOMPARE(assessment_texts::limitBeside(ResistanceLimit{value, unit}, readingUnit,
+                                               QLocale(QLocale::German)),
+                 QString(shown).replace('.', ','));
+    }
+
     void sideFileRoundTrips()
     {
         AssessmentSettings settings;

@@ -77,6 +77,9 @@ private slots:
             << ack + telegram::ErrorLine.toByteArray() << 0 << false;
         QTest::newRow("data line before last line of longer text")
             << QByteArray("xyz") + telegram::frameDataLine("TB", 77) + ack << 77 << true;
+        QByteArray swappedEnd = telegram::frameDataLine("T9", 0x0228) + ack;
+        std::swap(swappedEnd[9], swappedEnd[10]);
+        QTest::newRow("line ends LF CR") << swappedEnd << 0 << false;
         QTest::newRow("lower-case hex is no digit")
             << QByteArray("!TB00ff00\r\n") + ack << 0 << false;
         // Lines of noise that meet the checksum when any character counts as a digit (code - 48

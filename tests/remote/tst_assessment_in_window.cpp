@@ -150,7 +150,7 @@ private slots:
         QCOMPARE(f.cell("Q1 L1", E::Verdict), QStringLiteral("Pass"));
         QCOMPARE(f.cell("Q3 L2", E::Verdict), QStringLiteral("Fail"));
         QCOMPARE(f.cell("Q3 L2", E::Limit), QStringLiteral("70 uOhm"));
-        QCOMPARE(f.cell("Erde", E::Limit), QStringLiteral("0.2 mOhm"));
+        QCOMPARE(f.cell("Erde", E::Limit), QStringLiteral("200.0 uOhm (0.2 mOhm)")); // in the reading's unit first
         QCOMPARE(f.background("Q3 L2", 0), QVariant(AssessedListModel::failColour()));
         QCOMPARE(f.background("Q1 L1", 0), QVariant());
         // 75 / 47 - 1 = 59.6 % above the lowest pole of Q3.
