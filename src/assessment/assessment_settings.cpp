@@ -291,7 +291,9 @@ Parsed parse(const QByteArray& text)
     const QStringList lines = decode(text).split(QLatin1Char('\n'));
     for (qsizetype i = 0; i < lines.size(); ++i) {
         QString line = lines[i];
-        if (line.endsWith(QLatin1Char('\r')))
+        // Every CR at a line's end is its ending (CR LF, or a CR doubled by a transfer): a kept
+        // line written back with LF must read back the same.
+        while (line.endsWith(QLatin1Char('\r')))
             line.chop(1);
         if (i == 0 && line.startsWith(TakenOverMark))
             parsed.settings.takenOverFrom = line.mid(TakenOverMark.size()).trimmed();

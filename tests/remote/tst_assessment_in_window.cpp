@@ -1,3 +1,4 @@
+#include "breaker_rows.h"
 #include "assessment/assessed_list_model.h"
 #include "assessment/row_reading.h"
 #include "dialog_helpers.h"
@@ -9,7 +10,6 @@
 #include <QAction>
 #include <QComboBox>
 #include <QDir>
-#include <QDoubleSpinBox>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QScrollBar>
@@ -19,38 +19,8 @@
 
 namespace {
 
-MeasurementRecord fileRow(const QString& point, double microohm, int minute)
-{
-    MeasurementRecord row;
-    row[RecordField::MeasPnt] = point;
-    row[RecordField::Date] = QStringLiteral("01.07.09");
-    row[RecordField::Time] = QStringLiteral("10:%1").arg(minute, 2, 10, QLatin1Char('0'));
-    row[RecordField::Value] = QString::number(microohm, 'f', 1).replace('.', ',');
-    row[RecordField::Unit] = QStringLiteral("uOhm");
-    row[RecordField::SetCurr] = row[RecordField::Current] = QStringLiteral("200");
-    row[RecordField::TKAlpha] = QStringLiteral("0,00393");
-    row[RecordField::Tempr] = QStringLiteral("28,0");
-    row[RecordField::Serial] = QStringLiteral("x690042");
-    return row;
-}
-
-// Six breakers of three poles and an earthing switch; `rise` is added to pole L2 of Q3 (and
-// every point of the previous test is 10 % lower, Q5 L1 40 % lower).
-QList<MeasurementRecord> breakerRows(double scale, double q5Scale)
-{
-    QList<MeasurementRecord> rows;
-    int minute = 0;
-    for (int breaker = 1; breaker <= 6; ++breaker)
-        for (int pole = 1; pole <= 3; ++pole) {
-            double value = 40.0 + breaker * 2 + pole;
-            if (breaker == 3 && pole == 2)
-                value = 75.0; // unbalanced and above the limit
-            value *= (breaker == 5 && pole == 1) ? q5Scale : scale;
-            rows.append(fileRow(QStringLiteral("Q%1 L%2").arg(breaker).arg(pole), value, minute++));
-        }
-    rows.append(fileRow(QStringLiteral("Erde"), 120.0 * scale, minute));
-    return rows;
-}
+using breaker_rows::breakerRows;
+using breaker_rows::fileRow;
 
 struct WindowWithAssessment : RemoteWindowFixture {
     QTemporaryDir location;
