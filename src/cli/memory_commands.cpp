@@ -13,6 +13,7 @@
 namespace {
 
 const QString YesFlag = QStringLiteral("--yes");
+const QString AllFlag = QStringLiteral("--all");
 
 // "slot 43 of 100": how far an operation over the 100 slots has come.
 QString slotProgress(const QString& operation, int slotsDone)
@@ -60,22 +61,25 @@ int readMemory(CliSession& cli, const CommandArguments& arguments)
         cli.progress(slotProgress(QStringLiteral("readout"), word::RecordSlotCount - slot) +
                      QStringLiteral(", %1 measurements").arg(memory.rowsRead()));
     });
-    const RemoteSession::Outcome outcome = remote.session.readInstrumentMemory();
+    const RemoteSession::Outcome outcome = remote.session.readInstrumentMemory(
+        arguments.has(AllFlag) ? MemoryOperations::AlreadyHeld::Take
+                               : MemoryOperations::AlreadyHeld::Skip);
     cli.endProgress();
 
     // The new rows are on top of the list. They are printed before the profile is written, so
     // no measurement is lost when that fails.
     const QList<MeasurementRecord>& rows = remote.lists.measurementRecords();
     const int read = memory.rowsRead();
-    // A slot the profile held already from its journal is not added again, yet was read.
     for (int row = 0; row < std::min<int>(read, int(rows.size())); ++row)
         cli.out << recordLine(rows[row]) << '\n';
     cli.out.flush();
 
     int status = exit_code::Ok;
+    const int language = cli.app.state.language;
     if (outcome == RemoteSession::Outcome::Done && memory.foundNoMeasurements())
-        cli.errors << session_messages::memoryHoldsNoMeasurements(cli.app.state.language).text
-                   << Qt::endl;
+        cli.errors << session_messages::memoryHoldsNoMeasurements(language).text << Qt::endl;
+    if (const auto held = memory.alreadyHeldMessage(language))
+        cli.errors << held->text << Qt::endl;
     if (outcome == RemoteSession::Outcome::Failed)
         status = cli.fail(exit_code::NoAnswer, failureText(remote));
     else if (outcome == RemoteSession::Outcome::Cancelled)
@@ -132,11 +136,13 @@ QList<Command> memoryCommands()
 {
     // clang-format off
     return {
-        {"readout", "readout --profile BASE [--restore]",
+        {"readout", "readout --profile BASE [--restore] [--all]",
          "Reads the measurements stored in the instrument into the profile like the instrument "
          "menu, saves it and prints the new rows, top first, as measure prints a record. "
+         "A stored measurement the profile holds already (same date, time, value, unit and "
+         "current) is left out and counted on stderr; --all takes every one. "
          "--restore first takes in the rows a crash left unsaved.",
-         0, 0, {profile_target::Option}, {profile_target::RestoreFlag}, true, readMemory,
+         0, 0, {profile_target::Option}, {profile_target::RestoreFlag, AllFlag}, true, readMemory,
          checkReadout},
         {"erase", "erase --yes",
          "Erases every measurement stored in the instrument like the instrument menu.",

@@ -37,7 +37,7 @@ int ProfileLists::nextPointNumber() const
     return nextMeasuringPointNumber(measurements_.rows());
 }
 
-void ProfileLists::insertMeasurement(const MeasurementRecord& record, RowOrigin origin)
+bool ProfileLists::insertMeasurement(const MeasurementRecord& record, RowOrigin origin)
 {
     if (origin.operation == RowOrigin::Operation::Readout) {
         // The same slot with the same contents is the same stored measurement.
@@ -47,12 +47,13 @@ void ProfileLists::insertMeasurement(const MeasurementRecord& record, RowOrigin 
             });
         if (held != heldReadoutRows_.end()) {
             heldReadoutRows_.erase(held);
-            return;
+            return false;
         }
     }
     measurements_.insertRowAt(0, record);
     setDataChanged(true);
     emit measurementInserted(record, origin);
+    return true;
 }
 
 void ProfileLists::holdReadoutRows(const QList<std::pair<MeasurementRecord, RowOrigin>>& rows)

@@ -45,8 +45,8 @@ public:
     // A finished measurement or a row read from the instrument: goes on top, marks the data
     // changed (a readout broken off half-way is offered for saving as well).
     // A row read from the instrument that the list holds already (see holdReadoutRows) is not
-    // added a second time.
-    void insertMeasurement(const MeasurementRecord& record, RowOrigin origin = {});
+    // added a second time: false then.
+    bool insertMeasurement(const MeasurementRecord& record, RowOrigin origin = {});
     // These rows of the list came from the instrument's slots (restored from the journal, or
     // saved from it): reading the same slot with the same contents again adds nothing. Until the
     // next loadProfile or clear.

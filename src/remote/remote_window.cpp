@@ -379,8 +379,13 @@ void RemoteWindow::readInstrumentMemory()
         readingMemory_ = false;
         return outcome;
     });
-    if (session_.memory().foundNoMeasurements() && !closePending_)
-        context_.prompter.ask(session_messages::memoryHoldsNoMeasurements(context_.state.language));
+    if (closePending_)
+        return;
+    const int language = context_.state.language;
+    if (session_.memory().foundNoMeasurements())
+        context_.prompter.ask(session_messages::memoryHoldsNoMeasurements(language));
+    else if (const auto held = session_.memory().alreadyHeldMessage(language))
+        context_.prompter.ask(*held);
 }
 
 void RemoteWindow::eraseInstrumentMemory()

@@ -6,6 +6,7 @@
 #include "link/transceiver.h"
 #include "measurement/measurement_record.h"
 #include "measurement/simulated_record_decoder.h"
+#include "measurement/stored_measurements.h"
 #include "platform/settings_store.h"
 #include "profile/profile_lists.h"
 #include "session/session_messages.h"
@@ -25,15 +26,18 @@ void MemoryOperations::begin()
 {
     stopRequested_ = false;
     rowsRead_ = 0;
+    storedFound_ = 0;
     failedAt_ = 0;
     garbled_ = false;
     foundNothing_ = false;
 }
 
-MemoryOperations::End MemoryOperations::readout(const RecordReader::Settings& settings)
+MemoryOperations::End MemoryOperations::readout(const RecordReader::Settings& settings,
+                                                AlreadyHeld alreadyHeld)
 {
     begin();
     erasing_ = false;
+    StoredMeasurements inProfile(lists_.measurementRecords());
     // Garbled answers are said in the readout's own message, with the rows kept.
     const Transceiver::OperationScope operation(link_,
                                                 Transceiver::OperationScope::Box::ToldByOperation);
@@ -46,16 +50,19 @@ MemoryOperations::End MemoryOperations::readout(const RecordReader::Settings& se
             return End::LinkFailed;
         }
         if (record->valid) {
-            lists_.insertMeasurement(buildReadoutRecord(slot, *record),
-                                     RowOrigin::readout(slot));
-            ++rowsRead_;
+            ++storedFound_;
+            const MeasurementRecord row = buildReadoutRecord(slot, *record);
+            const bool held = alreadyHeld == AlreadyHeld::Skip && inProfile.take(row);
+            // The journal's rows of an earlier readout of this slot are not added either.
+            if (!held && lists_.insertMeasurement(row, RowOrigin::readout(slot)))
+                ++rowsRead_;
         }
         emit slotRead(slot, *record);
         if (stopRequested_ && slot > 0)
             return End::Stopped;
     }
     lists_.markDataChanged();
-    foundNothing_ = rowsRead_ == 0;
+    foundNothing_ = storedFound_ == 0;
     return End::Complete;
 }
 
@@ -133,4 +140,11 @@ Prompter::Message MemoryOperations::failureMessage(int language) const
     if (erasing_)
         return session_messages::eraseIncomplete(failedAt_, language);
     return session_messages::readoutIncomplete(failedAt_, rowsRead_, garbled_, language);
+}
+
+std::optional<Prompter::Message> MemoryOperations::alreadyHeldMessage(int language) const
+{
+    if (erasing_ || rowsAlreadyHeld() == 0)
+        return std::nullopt;
+    return session_messages::readoutAlreadyHeld(rowsAlreadyHeld(), storedFound_, language);
 }

@@ -26,6 +26,10 @@ public:
         Stopped,    // stop() was noticed between two slots
         LinkFailed, // an exchange failed: failureMessage() says where
     };
+    // What a readout does with a stored measurement the profile holds already (alike in date,
+    // time, value, unit and current): the instrument also keeps every measurement made from the
+    // window, so reading it out after a day of them, or twice, would double the rows.
+    enum class AlreadyHeld { Skip, Take };
 
     MemoryOperations(Transceiver& link, InstrumentMemory& memory, SettingsStore& settings,
                      ProfileLists& lists, QObject* parent = nullptr);
@@ -33,7 +37,8 @@ public:
     // Slots 99 down to 0; every stored measurement goes on top of the lists, so they end up in
     // ascending slot order above the older rows. The lists count as changed from the first row
     // on, and after a complete readout even without a row.
-    End readout(const RecordReader::Settings& settings);
+    End readout(const RecordReader::Settings& settings,
+                AlreadyHeld alreadyHeld = AlreadyHeld::Skip);
     // Slots 0 to 99 cleared in one write phase ("T8" … "T7"); the record count is reset only
     // after all of them. In demo mode the simulated records are cleared instead.
     End erase(bool demo);
@@ -41,8 +46,11 @@ public:
     // Ends the running operation after the slot it is at. Cleared when an operation begins.
     void stop() { stopRequested_ = true; }
 
-    // What the last operation achieved.
+    // What the last operation achieved: the rows a readout added to the profile, of the stored
+    // measurements it found; the others were in the profile already.
     int rowsRead() const { return rowsRead_; }
+    int storedFound() const { return storedFound_; }
+    int rowsAlreadyHeld() const { return storedFound_ - rowsRead_; }
     // Where the link failed: a slot 0..99, RecordCountReset, or for an erase WritePhaseRefused
     // ("T8") or WritePhaseNotClosed (only the closing "T7").
     int failedAt() const { return failedAt_; }
@@ -54,6 +62,8 @@ public:
     Prompter::Message failureMessage(int language) const;
     // The last readout went through all slots and found no stored measurement.
     bool foundNoMeasurements() const { return foundNothing_; }
+    // After a readout that left out measurements the profile held: how many, in language.
+    std::optional<Prompter::Message> alreadyHeldMessage(int language) const;
 
 signals:
     // A slot was read: its value (record.valid) or its emptiness can be shown.
@@ -74,6 +84,7 @@ private:
     bool stopRequested_ = false;
     bool erasing_ = false;
     int rowsRead_ = 0;
+    int storedFound_ = 0;
     int failedAt_ = 0;
     bool garbled_ = false;
     bool foundNothing_ = false;

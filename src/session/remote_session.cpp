@@ -216,7 +216,7 @@ RemoteSession::Outcome RemoteSession::startStop()
     return runMeasurement();
 }
 
-RemoteSession::Outcome RemoteSession::readInstrumentMemory()
+RemoteSession::Outcome RemoteSession::readInstrumentMemory(MemoryOperations::AlreadyHeld alreadyHeld)
 {
     if (busy_ || !lists_.isOpen())
         return Outcome::Refused;
@@ -224,7 +224,7 @@ RemoteSession::Outcome RemoteSession::readInstrumentMemory()
     RecordReader::Settings settings;
     settings.optionWord = panel_.optionWord;
     settings.demo = demo_;
-    return memoryOutcome(memory_.readout(settings));
+    return memoryOutcome(memory_.readout(settings, alreadyHeld));
 }
 
 RemoteSession::Outcome RemoteSession::eraseInstrumentMemory()

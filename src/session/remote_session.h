@@ -90,7 +90,8 @@ public:
     Outcome startStop();
     // The instrument memory: slots 99 down to 0 into the open profile (refused without one), and
     // the erase of all slots. Both stop after the current slot on requestStop() or abandon().
-    Outcome readInstrumentMemory();
+    Outcome readInstrumentMemory(
+        MemoryOperations::AlreadyHeld alreadyHeld = MemoryOperations::AlreadyHeld::Skip);
     Outcome eraseInstrumentMemory();
     MemoryOperations& memory() { return memory_; }
 

@@ -94,6 +94,16 @@ Prompter::Message memoryHoldsNoMeasurements(int language)
             Prompter::Buttons::Ok, Prompter::Icon::Information};
 }
 
+Prompter::Message readoutAlreadyHeld(int held, int found, int language)
+{
+    return {pick(language, "%1 von %2 gespeicherten Messungen sind bereits im Profil",
+                 "%1 of %2 stored measurements are already in the profile")
+                .arg(held)
+                .arg(found),
+            pick(language, "Messwertspeicher auslesen", "Readout instrument memory"),
+            Prompter::Buttons::Ok, Prompter::Icon::Information};
+}
+
 Prompter::Message eraseIncomplete(int failedAt, int language)
 {
     QString text;

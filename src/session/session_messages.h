@@ -21,6 +21,8 @@ Prompter::Message failed(Failure failure, int language);
 Prompter::Message readoutIncomplete(int slot, int rowsRead, bool garbled, int language);
 // A complete readout that found no stored measurement.
 Prompter::Message memoryHoldsNoMeasurements(int language);
+// A readout left out held of the found stored measurements: the profile has rows alike.
+Prompter::Message readoutAlreadyHeld(int held, int found, int language);
 // An erase broken off by the link; failedAt as MemoryOperations::failedAt() gives it.
 Prompter::Message eraseIncomplete(int failedAt, int language);
 

@@ -72,10 +72,37 @@ private slots:
         QCOMPARE(cli.lines(), (QStringList{"Mpi:3 " + StoredRow, "Mpi:10 " + StoredRow}));
         QVERIFY(cli.errors.isEmpty());
         QCOMPARE(cli.rowsInFile(base), (QStringList{"Mpi:3", "Mpi:10"}));
-        // Read twice, added twice; the ".mvs" may be named.
+        // Read twice, the profile holds them already: nothing is added, and that is said. The
+        // ".mvs" may be named.
         QCOMPARE(cli.run({"readout", "--profile", base + ".mvs"}), 0);
+        QCOMPARE(cli.out, QString());
+        QCOMPARE(cli.errors, "2 of 2 stored measurements are already in the profile\n");
+        QCOMPARE(cli.rowsInFile(base), (QStringList{"Mpi:3", "Mpi:10"}));
+        // --all takes every one, as before.
+        QCOMPARE(cli.run({"readout", "--profile", base, "--all"}), 0);
         QCOMPARE(cli.lines().size(), 2);
+        QVERIFY(cli.errors.isEmpty());
         QCOMPARE(cli.rowsInFile(base), (QStringList{"Mpi:3", "Mpi:10", "Mpi:3", "Mpi:10"}));
+    }
+
+    // The instrument files every measurement made by measure as well: reading it out at the end
+    // of the day adds only what was measured on the instrument's own keys.
+    void readoutAfterMeasuringAddsOnlyWhatTheProfileLacks()
+    {
+        MemoryCli cli;
+        QVERIFY(cli.start());
+        const QString base = cli.createProfile();
+        QVERIFY(!base.isEmpty());
+        for (int address : {21, 22, 23}) // short ramp times
+            cli.simulator.instrument().setWord(address, 30);
+        QVERIFY2(cli.run({"measure", "--profile", base}) == 0, qPrintable(cli.errors));
+        QCOMPARE(cli.errors, QString());
+        QCOMPARE(cli.rowsInFile(base).size(), 1);
+        cli.store(50); // measured on the instrument itself
+        QCOMPARE(cli.run({"readout", "--profile", base}), 0);
+        QCOMPARE(cli.lines(), QStringList{"Mpi:50 " + StoredRow});
+        QCOMPARE(cli.errors, "1 of 2 stored measurements are already in the profile\n");
+        QCOMPARE(cli.rowsInFile(base).size(), 2);
     }
 
     void readoutNeedsAReadableProfile()

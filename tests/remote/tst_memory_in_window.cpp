@@ -247,6 +247,22 @@ private slots:
         QCOMPARE(f.prompter.asked.first().title, QStringLiteral("Messwertspeicher auslesen"));
     }
 
+    void measurementsTheProfileHoldsAreNotReadInAgain()
+    {
+        MemoryWindow f;
+        QVERIFY(f.openWithProfile());
+        f.store(3);
+        f.store(10);
+        f.choose("mnu_readeeprom");
+        QVERIFY(f.prompter.asked.isEmpty());
+        f.choose("mnu_readeeprom");
+        QCOMPARE(f.measuringPoints(), (QStringList{"Mpi:3 ", "Mpi:10 ", "Mp:1 "}));
+        QCOMPARE(f.prompter.asked.size(), 1);
+        QCOMPARE(f.prompter.asked.first().text,
+                 QStringLiteral("2 von 2 gespeicherten Messungen sind bereits im Profil"));
+        QCOMPARE(f.prompter.asked.first().title, QStringLiteral("Messwertspeicher auslesen"));
+    }
+
     void closingDuringTheReadoutKeepsTheRowsForTheSaveQuestion()
     {
         MemoryWindow f;

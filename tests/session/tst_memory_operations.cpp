@@ -127,10 +127,83 @@ private slots:
         // Nothing is written: the memory is only read.
         QVERIFY(fixture.instrument().writes().isEmpty());
 
-        // A second readout adds the same measurements again.
+        QVERIFY(!fixture.session->memory().alreadyHeldMessage(2));
+    }
+
+    // The instrument keeps every measurement, also those the profile got from the window: what
+    // the profile holds already is not added again, counted alike measurement by measurement.
+    void readoutLeavesOutWhatTheProfileHolds_data()
+    {
+        QTest::addColumn<int>("heldAlready"); // rows alike the stored measurement in the profile
+        QTest::addColumn<MemoryOperations::AlreadyHeld>("alreadyHeld");
+        QTest::addColumn<int>("added");
+        QTest::addColumn<QString>("message");
+        using H = MemoryOperations::AlreadyHeld;
+        QTest::newRow("none held") << 0 << H::Skip << 3 << QString();
+        QTest::newRow("one held of three alike") << 1 << H::Skip << 2
+                                                 << "1 of 3 stored measurements are already in "
+                                                    "the profile";
+        QTest::newRow("all held") << 3 << H::Skip << 0
+                                  << "3 of 3 stored measurements are already in the profile";
+        QTest::newRow("more held than stored") << 5 << H::Skip << 0
+                                               << "3 of 3 stored measurements are already in "
+                                                  "the profile";
+        QTest::newRow("all taken") << 3 << H::Take << 3 << QString();
+    }
+    void readoutLeavesOutWhatTheProfileHolds()
+    {
+        QFETCH(int, heldAlready);
+        QFETCH(MemoryOperations::AlreadyHeld, alreadyHeld);
+        QFETCH(int, added);
+        QFETCH(QString, message);
+        MemoryFixture fixture;
+        QVERIFY(fixture.open());
+        // Three real measurements alike in date, time, value, unit and current.
+        for (int slot : {3, 10, 11})
+            fixture.store(slot);
+        // What a measurement from the window made of the same reading: another point name, a
+        // comment, and the fields a readout does not fill.
+        MeasurementRecord measured;
+        measured[RecordField::MeasPnt] = QStringLiteral("Mp:7 ");
+        measured[RecordField::Date] = QStringLiteral("09.09.10");
+        measured[RecordField::Time] = QStringLiteral("13:39  "); // as the file pads it
+        measured[RecordField::Value] = QStringLiteral("1.675");
+        measured[RecordField::Unit] = QStringLiteral("mOhm");
+        measured[RecordField::Current] = QStringLiteral("100");
+        measured[RecordField::SetCurr] = QStringLiteral("100");
+        measured[RecordField::Tempr] = QStringLiteral("21.5");
+        measured[RecordField::Comment] = QStringLiteral("contact A");
+        MeasurementRecord other = measured;
+        other[RecordField::Time] = QStringLiteral("13:40");
+        QList<MeasurementRecord> rows{other};
+        for (int i = 0; i < heldAlready; ++i)
+            rows.append(measured);
+        fixture.lists->loadProfile({}, rows);
+
+        QCOMPARE(fixture.session->readInstrumentMemory(alreadyHeld),
+                 RemoteSession::Outcome::Done);
+        const MemoryOperations& memory = fixture.session->memory();
+        QCOMPARE(memory.rowsRead(), added);
+        QCOMPARE(memory.storedFound(), 3);
+        QCOMPARE(fixture.lists->measurementRecords().size(), rows.size() + added);
+        const std::optional<Prompter::Message> said = memory.alreadyHeldMessage(2);
+        QCOMPARE(said ? said->text : QString(), message);
+        QVERIFY(!memory.foundNoMeasurements());
+    }
+
+    void aSecondReadoutAddsNothing()
+    {
+        MemoryFixture fixture;
+        QVERIFY(fixture.open());
+        fixture.store(3);
+        fixture.store(10);
         QCOMPARE(fixture.session->readInstrumentMemory(), RemoteSession::Outcome::Done);
-        QCOMPARE(fixture.measuringPoints(),
-                 (QStringList{"Mpi:3 ", "Mpi:10 ", "Mpi:3 ", "Mpi:10 ", "Mp:1 "}));
+        QCOMPARE(fixture.session->readInstrumentMemory(), RemoteSession::Outcome::Done);
+        QCOMPARE(fixture.measuringPoints(), (QStringList{"Mpi:3 ", "Mpi:10 ", "Mp:1 "}));
+        const std::optional<Prompter::Message> german =
+            fixture.session->memory().alreadyHeldMessage(1);
+        QVERIFY(german);
+        QCOMPARE(german->text, "2 von 2 gespeicherten Messungen sind bereits im Profil");
     }
 
     void readoutNeedsAnOpenProfile()
