@@ -60,6 +60,12 @@ FlashMessages FlashMessages::forLanguage(int language)
     m.lookedIn = text(language, "Gesucht in:", "Looked in:");
     m.nothingSent = text(language, "Es wurde nichts an das Gerät gesendet.",
                          "Nothing has been sent to the instrument.");
+    m.noImage = text(language,
+                     "Ohne eine fehlerfreie Firmwaredatei %1 kann nichts übertragen werden. Das "
+                     "VO-ZAze kann eingeschaltet bleiben. Legen Sie die Datei bereit und öffnen "
+                     "Sie dieses Fenster erneut.",
+                     "Without a sound firmware file %1 nothing can be transferred. The VO-ZAze "
+                     "may stay switched on. Provide the file and open this window again.");
     return m;
 }
 

@@ -19,6 +19,7 @@ struct FlashMessages {
     QString chooseImage;  // file chooser title, %1 = file name
     QString lookedIn;     // before the folders searched
     QString nothingSent;
+    QString noImage; // in place of the steps while no usable image is at hand, %1 = file name
 
     static FlashMessages forLanguage(int language);
 

@@ -13,6 +13,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace {
@@ -85,6 +86,7 @@ FlashWizard::FlashWizard(AppContext& context, QWidget* parent)
     setModal(true);
     buildControls();
     setTexts();
+    showSteps(false);
     connect(&transfer_, &FlashTransfer::linkStateChanged, linkLabel_, &QLabel::setText);
     connect(&transfer_, &FlashTransfer::indicatorToggled, this, &FlashWizard::showIndicator);
     connect(receiveButton_, &QPushButton::clicked, this, &FlashWizard::runFlashTransfer);
@@ -164,6 +166,47 @@ void FlashWizard::showEvent(QShowEvent* event)
     move(twipsToPixels(context_.state.mainOriginTwips.x() + OffsetFromMainTwips, dpi),
          twipsToPixels(context_.state.mainOriginTwips.y() + OffsetFromMainTwips, dpi));
     QDialog::showEvent(event);
+    // Once the window stands, so that its messages and the chooser appear above it.
+    if (!imageCheckPosted_) {
+        imageCheckPosted_ = true;
+        QTimer::singleShot(0, this, &FlashWizard::checkImage);
+    }
+}
+
+void FlashWizard::checkImage()
+{
+    const QString path = findOrChooseImage();
+    if (!path.isEmpty()) {
+        const firmware::FirmwareImage image = firmware::loadImage(path);
+        if (image.isUsable()) {
+            imageRecords_ = image.records;
+        } else {
+            const bool notFound = image.problem.kind == firmware::ImageProblem::Kind::Missing ||
+                                  image.problem.kind == firmware::ImageProblem::Kind::Unreadable;
+            context_.prompter.tell(messages_.imageProblem(image),
+                                   notFound ? messages_.pathTitle : messages_.damagedTitle,
+                                   notFound ? Prompter::Icon::None : Prompter::Icon::Critical);
+        }
+    }
+    imageChecked_ = true;
+    showSteps(hasImage());
+}
+
+void FlashWizard::showSteps(bool imageAtHand)
+{
+    // Until the image is settled nobody is told to switch the instrument off.
+    const WizardTexts& texts = language_ == language::German ? German : English;
+    stepLabels_[0]->setText(imageAtHand || !imageChecked_
+                                ? QString::fromUtf8(texts.steps[0])
+                                : messages_.noImage.arg(imageFileName_));
+    stepLabels_[0]->setVisible(imageAtHand || imageChecked_);
+    for (int i = 1; i < 4; ++i)
+        stepLabels_[i]->setVisible(imageAtHand);
+    receiveButton_->setEnabled(imageAtHand);
+    // The wrapped texts decide the height: room for every line at the window's width.
+    layout()->activate();
+    setMinimumHeight(layout()->totalHeightForWidth(width()));
+    resize(width(), minimumHeight());
 }
 
 void FlashWizard::runFlashTransfer()
@@ -173,26 +216,14 @@ void FlashWizard::runFlashTransfer()
     // Clicks are served while the transfer waits: a second one must not start another.
     receiveButton_->setEnabled(false);
     const auto finish = [this] {
-        receiveButton_->setEnabled(true);
+        receiveButton_->setEnabled(hasImage());
         if (closeRequested_)
             QDialog::reject();
     };
 
-    // Everything about the file is settled before the user is asked to switch the instrument on.
-    const QString path = findOrChooseImage();
-    if (path.isEmpty())
+    if (!hasImage())
         return finish();
-    const firmware::FirmwareImage image = firmware::loadImage(path);
-    if (!image.isUsable()) {
-        const bool notFound = image.problem.kind == firmware::ImageProblem::Kind::Missing ||
-                              image.problem.kind == firmware::ImageProblem::Kind::Unreadable;
-        context_.prompter.tell(messages_.imageProblem(image),
-                               notFound ? messages_.pathTitle : messages_.damagedTitle,
-                               notFound ? Prompter::Icon::None : Prompter::Icon::Critical);
-        return finish();
-    }
-
-    const FlashTransfer::Outcome outcome = transfer_.run(image.records);
+    const FlashTransfer::Outcome outcome = transfer_.run(imageRecords_);
     switch (outcome) {
     case FlashTransfer::Outcome::Done:
         context_.prompter.tell(messages_.success, messages_.successTitle);

@@ -30,7 +30,13 @@ public:
     QStringList imageFolders() const { return imageFolders_; }
     FlashTransfer& transfer() { return transfer_; }
 
-    // Runs the whole update: finds and checks the image, then the transfer (But_Empfangsmodus).
+    // Looks for the image and checks it, once, as the window opens, before the steps ask the user
+    // to switch the instrument off. Without a usable image the steps make way for a note and
+    // "Receive mode on" stays disabled.
+    bool imageChecked() const { return imageChecked_; }
+    bool hasImage() const { return !imageRecords_.isEmpty(); }
+
+    // Runs the transfer of the checked image (But_Empfangsmodus).
     void runFlashTransfer();
 
 public slots:
@@ -42,7 +48,9 @@ protected:
 private:
     void buildControls();
     void setTexts();
+    void checkImage();
     QString findOrChooseImage();
+    void showSteps(bool imageAtHand);
     bool mayClose();
     void showIndicator(bool lit);
 
@@ -52,6 +60,9 @@ private:
     FlashTransfer transfer_;
     QString imageFileName_;
     QStringList imageFolders_;
+    QList<QByteArray> imageRecords_; // the checked image's records, sent as they were checked
+    bool imageCheckPosted_ = false;
+    bool imageChecked_ = false;
     bool closeRequested_ = false;
 
     QLabel* explanationLabel_ = nullptr;

@@ -24,7 +24,9 @@ struct WizardOnLine : SimulatedInstrument {
     QTemporaryDir images;
     std::unique_ptr<FlashWizard> wizard;
 
-    bool open(int language = 2, int firmware = 500, bool manual = false)
+    // The wizard opened with image (none: no file) in its folder; true once it has checked it.
+    bool open(int language = 2, int firmware = 500, bool manual = false,
+              const std::optional<QByteArray>& image = std::nullopt)
     {
         if (!start())
             return false;
@@ -41,14 +43,21 @@ struct WizardOnLine : SimulatedInstrument {
         timing.sendTickMs = 20;
         timing.eraseTicks = 3;
         wizard->transfer().setTiming(timing);
+        if (image) {
+            QFile file(images.filePath(wizard->imageFileName()));
+            if (!file.open(QIODevice::WriteOnly) || file.write(*image) != image->size())
+                return false;
+        }
         wizard->show();
-        return true;
+        return QTest::qWaitFor([this] { return wizard->imageChecked(); });
     }
-    void writeImage(const QByteArray& contents, const QString& name = "MOD06.duz")
+    bool stepsShown(int count)
     {
-        QFile file(images.filePath(name));
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write(contents);
+        for (int step = 1; step <= 4; ++step)
+            if (wizard->findChild<QLabel*>(QStringLiteral("Lbl_Schritt%1").arg(step))
+                    ->isVisible() != (step <= count))
+                return false;
+        return true;
     }
     QString text(const char* name) { return wizard->findChild<QLabel*>(name)->text(); }
     QPushButton* button(const char* name) { return wizard->findChild<QPushButton*>(name); }
@@ -114,7 +123,7 @@ private slots:
         QFETCH(QString, exit);
         QFETCH(QString, explanationStart);
         WizardOnLine line;
-        QVERIFY(line.open(language, 330));
+        QVERIFY(line.open(language, 330)); // no image: said as the window opens
         QCOMPARE(line.wizard->windowTitle(), caption);
         QCOMPARE(line.button("But_Beenden")->text(), exit);
         QVERIFY(line.text("Lbl_Erklärung").startsWith(explanationStart));
@@ -122,7 +131,6 @@ private slots:
         QCOMPARE(line.text("Lbl_Link"), QStringLiteral("Link"));
         QCOMPARE(line.wizard->imageFileName(), QStringLiteral("MOD02.duz"));
         // Message boxes are never blank: without a table of its own a language gets English.
-        line.receive(-1);
         QCOMPARE(line.prompter.asked.value(0).title, language == 1
                                                          ? QStringLiteral("Problem Pfad/Dateiname")
                                                          : QStringLiteral("Problem path/filename"));
@@ -148,9 +156,13 @@ private slots:
     void updateEndsWithDoneAndTheSuccessMessage()
     {
         WizardOnLine line;
-        QVERIFY(line.open(1));
         const QList<QByteArray> records = someRecords(4);
-        line.writeImage(joinLines(records + QList<QByteArray>{Stop, dataRecordOfLength(43)}));
+        QVERIFY(line.open(1, 500, false,
+                          joinLines(records + QList<QByteArray>{Stop, dataRecordOfLength(43)})));
+        // The image is at hand: now the steps tell the user to switch the instrument off.
+        QVERIFY(line.stepsShown(4));
+        QVERIFY(line.text("Lbl_Schritt1").startsWith(QString::fromUtf8("1. Schritt: Schalten")));
+        QVERIFY(line.prompter.asked.isEmpty());
         bool lockedWhileSending = false;
         connect(&line.wizard->transfer(), &FlashTransfer::stageChanged, this,
                 [&](FlashTransfer::Stage stage) {
@@ -185,8 +197,7 @@ private slots:
     void errorReplyShowsTheFailureMessage()
     {
         WizardOnLine line;
-        QVERIFY(line.open(2));
-        line.writeImage(joinLines(someRecords(4) << Stop));
+        QVERIFY(line.open(2, 500, false, joinLines(someRecords(4) << Stop)));
         line.simulator.bootLoader().faults().errorOnRecord = 2;
         line.receive();
         QCOMPARE(line.text("Lbl_Link"), QStringLiteral("Error"));
@@ -201,10 +212,15 @@ private slots:
     void damagedImageSendsNothing()
     {
         WizardOnLine line;
-        QVERIFY(line.open(2));
         QByteArray bad = dataRecordOfLength(43);
         bad[12] = 'G';
-        line.writeImage(joinLines({dataRecordOfLength(43), bad, Stop}));
+        QVERIFY(line.open(2, 500, false, joinLines({dataRecordOfLength(43), bad, Stop})));
+        // Said as the window opens, and nobody is told to switch the instrument off.
+        QCOMPARE(line.prompter.asked.size(), 1);
+        QVERIFY(line.stepsShown(1));
+        QVERIFY2(line.text("Lbl_Schritt1").startsWith("Without a sound firmware file MOD06.duz"),
+                 qPrintable(line.text("Lbl_Schritt1")));
+        QVERIFY(!line.button("But_Empfangsmodus")->isEnabled());
         line.receive(0);
         QCOMPARE(line.prompter.asked.size(), 1);
         QVERIFY2(line.prompter.asked[0].text.contains("damaged in line 2"),
@@ -213,7 +229,6 @@ private slots:
         QCOMPARE(line.prompter.asked[0].icon, Prompter::Icon::Critical);
         QVERIFY(line.loaderHeardNothing());
         QCOMPARE(line.text("Lbl_Link"), QStringLiteral("Link"));
-        QVERIFY(line.button("But_Empfangsmodus")->isEnabled());
     }
 
     void missingImageSaysWhereItLookedAndOffersAChoice_data()
@@ -230,7 +245,6 @@ private slots:
         QFETCH(QString, chosenName);
         QFETCH(bool, taken);
         WizardOnLine line;
-        QVERIFY(line.open(2));
         QTemporaryDir elsewhere;
         QFile chosen(elsewhere.filePath(chosenName));
         QVERIFY(chosen.open(QIODevice::WriteOnly));
@@ -239,7 +253,7 @@ private slots:
         chosen.write(joinLines({Stop}));
         chosen.close();
         line.prompter.fileNames.enqueue(chosen.fileName());
-        line.receive(0);
+        QVERIFY(line.open(2));
         QCOMPARE(line.prompter.asked.size(), 2);
         const QString pathMessage = line.prompter.asked[0].text;
         QVERIFY(pathMessage.startsWith("Wrong or empty path/filename"));
@@ -253,29 +267,30 @@ private slots:
                                       QDir::toNativeSeparators(chosen.fileName()));
             QCOMPARE(second.title, QStringLiteral("Problem path/filename"));
         }
+        QVERIFY(!line.wizard->hasImage());
+        QVERIFY(line.stepsShown(1));
+        QVERIFY(!line.button("But_Empfangsmodus")->isEnabled());
+        line.receive(0);
         QVERIFY(line.loaderHeardNothing());
-        QVERIFY(line.button("But_Empfangsmodus")->isEnabled());
 
         // Cancelling the choice ends it quietly.
-        line.prompter.asked.clear();
-        line.receive(-1);
-        QCOMPARE(line.prompter.asked.size(), 1);
-        QVERIFY(line.loaderHeardNothing());
+        WizardOnLine cancelled;
+        QVERIFY(cancelled.open(2));
+        QCOMPARE(cancelled.prompter.asked.size(), 1);
+        QVERIFY(!cancelled.button("But_Empfangsmodus")->isEnabled());
     }
 
     void theChooserOffersOnlyTheImageName()
     {
         WizardOnLine line;
         QVERIFY(line.open(2, 400));
-        line.receive(-1);
         QCOMPARE(line.prompter.fileFilters.value(0), QStringLiteral("MOD04.duz (MOD04.duz)"));
     }
 
     void closingWhileWaitingAbandonsTheWait()
     {
         WizardOnLine line;
-        QVERIFY(line.open(2));
-        line.writeImage(joinLines(someRecords(2) << Stop));
+        QVERIFY(line.open(2, 500, false, joinLines(someRecords(2) << Stop)));
         QTimer::singleShot(100, line.wizard.get(), &QWidget::close);
         line.receive(-1); // nobody switches the instrument on
         QVERIFY(!line.wizard->isVisible());
@@ -293,9 +308,8 @@ private slots:
     {
         QFETCH(bool, stop);
         WizardOnLine line;
-        QVERIFY(line.open(2));
         const QList<QByteArray> records = someRecords(8);
-        line.writeImage(joinLines(records + QList<QByteArray>{Stop}));
+        QVERIFY(line.open(2, 500, false, joinLines(records + QList<QByteArray>{Stop})));
         line.prompter.answers.enqueue(stop ? Prompter::Answer::Yes : Prompter::Answer::No);
         connect(&line.wizard->transfer(), &FlashTransfer::stageChanged, this,
                 [&](FlashTransfer::Stage stage) {
