@@ -126,6 +126,7 @@ private slots:
         QTest::addColumn<int>("language");
         QTest::addColumn<QList<int>>("available"); // after the dialog opened
         QTest::addColumn<QList<int>>("denied");
+        QTest::addColumn<bool>("com3Held"); // by another program
         QTest::addColumn<QString>("message");
         QTest::addColumn<QString>("title");
         QTest::addColumn<QString>("storedPort"); // empty: nothing saved, the dialog stays
@@ -133,47 +134,61 @@ private slots:
             "\nKein Zugriff auf COM3 (/nonexistent/ttyZ3): Benutzer in die Gruppe \"dialout\" "
             "aufnehmen (sudo usermod -aG dialout $USER), dann ab- und wieder anmelden.");
         QTest::newRow("COM3 chosen, only COM5 there")
-            << 1 << QList<int>{5} << QList<int>{}
+            << 1 << QList<int>{5} << QList<int>{} << false
             << QString::fromUtf8("Port Nr. 3 ist nicht verfügbar! Port Nr. = 5")
             << "Port nicht vorhanden"
             << "5";
-        QTest::newRow("English") << 2 << QList<int>{5} << QList<int>{}
+        QTest::newRow("English") << 2 << QList<int>{5} << QList<int>{} << false
                                  << "Port No 3 is not available! Port No = 5"
                                  << "Port not available"
                                  << "5";
         // The port-taken message is one of the dialog's texts: the language it opened in.
         QTest::newRow("opened in German, English chosen")
-            << -2 << QList<int>{5} << QList<int>{3}
+            << -2 << QList<int>{5} << QList<int>{3} << false
             << QString::fromUtf8("Port Nr. 3 ist nicht verfügbar! Port Nr. = 5") + deniedNote
             << "Port nicht vorhanden"
             << "5";
         QTest::newRow("opened in English, German chosen")
-            << -1 << QList<int>{5} << QList<int>{} << "Port No 3 is not available! Port No = 5"
+            << -1 << QList<int>{5} << QList<int>{} << false << "Port No 3 is not available! Port No = 5"
             << "Port not available"
             << "5";
         // The no-port message is the main window's: the language just chosen.
         QTest::newRow("no port, opened in German, English chosen")
-            << -2 << QList<int>{} << QList<int>{} << "No Serialport available !"
+            << -2 << QList<int>{} << QList<int>{} << false << "No Serialport available !"
             << "Error Serialport"
             << "";
-        QTest::newRow("COM3 opens") << 1 << QList<int>{3} << QList<int>{} << ""
+        QTest::newRow("COM3 opens") << 1 << QList<int>{3} << QList<int>{} << false << ""
                                     << ""
                                     << "3";
         QTest::newRow("COM3 without permission")
-            << 1 << QList<int>{5} << QList<int>{3}
+            << 1 << QList<int>{5} << QList<int>{3} << false
             << QString::fromUtf8("Port Nr. 3 ist nicht verfügbar! Port Nr. = 5") + deniedNote
             << "Port nicht vorhanden"
             << "5";
         QTest::newRow("no port at all")
-            << 1 << QList<int>{} << QList<int>{} << QString::fromUtf8("Kein Serialport verfügbar !")
+            << 1 << QList<int>{} << QList<int>{} << false << QString::fromUtf8("Kein Serialport verfügbar !")
             << "Fehler Serialport"
             << "";
         QTest::newRow("no port, COM3 without permission")
-            << 2 << QList<int>{} << QList<int>{3}
+            << 2 << QList<int>{} << QList<int>{3} << false
             << "No Serialport available !\nAccess denied to COM3 (/nonexistent/ttyZ3): add your "
                "user to the group \"dialout\" (sudo usermod -aG dialout $USER), then log out "
                "and in again."
             << "Error Serialport"
+            << "";
+        // A port another program holds is named with that program, not called a permission
+        // problem.
+        QTest::newRow("COM3 held by another program")
+            << 2 << QList<int>{5} << QList<int>{} << true
+            << "Port No 3 is not available! Port No = 5\nCOM3 (/nonexistent/ttyZ3) is in use by "
+               "zadud, process 9886."
+            << "Port not available"
+            << "5";
+        QTest::newRow("no port, COM3 held")
+            << 1 << QList<int>{} << QList<int>{} << true
+            << QString::fromUtf8("Kein Serialport verfügbar !\nCOM3 (/nonexistent/ttyZ3) wird von "
+                                 "zadud (Prozess 9886) benutzt.")
+            << "Fehler Serialport"
             << "";
     }
     void ok()
@@ -181,6 +196,7 @@ private slots:
         QFETCH(int, language);
         QFETCH(QList<int>, available);
         QFETCH(QList<int>, denied);
+        QFETCH(bool, com3Held);
         QFETCH(QString, message);
         QFETCH(QString, title);
         QFETCH(QString, storedPort);
@@ -190,6 +206,8 @@ private slots:
         OptionsDialog& dialog = app.open(language < 0 ? 3 + language : language);
         app.port->available = QSet<int>(available.begin(), available.end());
         app.port->denied = QSet<int>(denied.begin(), denied.end());
+        if (com3Held)
+            app.port->held.insert(3, LockHolder{"zadud", 9886, {}});
         app.port->openAttempts.clear();
         app.choose("Opt_Com3");
         if (language < 0)
