@@ -147,6 +147,7 @@ int limits(CliSession& cli, const CommandArguments& arguments)
             return cli.fail(exit_code::FileError,
                             QStringLiteral("cannot write %1: %2")
                                 .arg(side_file::pathFor(basePath), *failed));
+        cli.recordSaved(basePath);
         if (arguments.has(Set))
             noteMissingRow(cli, basePath, arguments.positional()[1]);
     }

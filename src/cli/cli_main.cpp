@@ -94,6 +94,7 @@ int runCli(const QStringList& arguments, QTextStream& out, QTextStream& errors, 
     if (command->needsLink && !session.openLink(line->global))
         return exit_code::NoAnswer;
     const int status = command->run(session, commandArguments);
+    session.finishHistory();
     app.settings.sync();
     return status;
 }

@@ -4,7 +4,64 @@
 #include "common/language.h"
 #include "context/app_context.h"
 #include "context/port_search.h"
+#include "context/settings_catalogue.h"
+#include "history/history_recorder.h"
 #include "platform/qt_serial_port.h"
+
+CliSession::CliSession(AppContext& app, QTextStream& out, QTextStream& errors, bool showProgress)
+    : app(app), out(out), errors(errors), showProgress(showProgress)
+{
+}
+
+CliSession::~CliSession() = default;
+
+std::optional<ArchiveAddress> CliSession::archiveAddress(QString* error) const
+{
+    if (database.isEmpty())
+        return ArchiveAddress::file(ArchiveAddress::defaultLocalPath());
+    const auto given = ArchiveAddress::parse(database, error);
+    if (!given && error)
+        *error = QStringLiteral("--db: ") + *error;
+    return given;
+}
+
+std::optional<ArchiveAddress> CliSession::serverAddress(QString* error) const
+{
+    const QString text =
+        settings_catalogue::text(app.settings, settings_catalogue::historyServer());
+    if (text.trimmed().isEmpty())
+        return std::nullopt;
+    const auto address = ArchiveAddress::parse(text, error);
+    if (address && !address->isServer()) {
+        *error = QStringLiteral("%1 is no postgresql:// address").arg(text);
+        return std::nullopt;
+    }
+    return address;
+}
+
+void CliSession::recordSaved(const QString& basePath)
+{
+    if (!history_) {
+        QString error;
+        const std::optional<ArchiveAddress> local = archiveAddress(&error);
+        if (!local) {
+            errors << "zadud-cli: the test is not in the test history: " << error << Qt::endl;
+            return;
+        }
+        HistoryRecorder::Options options{*local, serverAddress(&error), false};
+        history_ = std::make_unique<HistoryRecorder>(options);
+    }
+    history_->record(basePath);
+}
+
+void CliSession::finishHistory()
+{
+    if (!history_)
+        return;
+    history_->waitUntilDone();
+    for (const QString& problem : history_->problems())
+        errors << "zadud-cli: " << problem << Qt::endl;
+}
 
 bool CliSession::openLink(const GlobalOptions& options)
 {

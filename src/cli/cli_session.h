@@ -2,22 +2,23 @@
 
 #include "cli/command_line.h"
 #include "firmware/flash_transfer.h"
+#include "history/archive_address.h"
 #include "profile/profile_lock.h"
 
+#include <memory>
 #include <optional>
 
 #include <QTextStream>
 
 class AppContext;
+class HistoryRecorder;
 
 // One run of zadud-cli: the program's context, the output streams and whether progress is
 // shown (only when standard error is a terminal).
 class CliSession {
 public:
-    CliSession(AppContext& app, QTextStream& out, QTextStream& errors, bool showProgress)
-        : app(app), out(out), errors(errors), showProgress(showProgress)
-    {
-    }
+    CliSession(AppContext& app, QTextStream& out, QTextStream& errors, bool showProgress);
+    ~CliSession();
 
     // Opens the port the options name (or the stored one), unless in demo mode.
     // Prints the reason and returns false when no port can be opened.
@@ -32,6 +33,18 @@ public:
     void progress(const QString& line);
     void endProgress();
 
+    // The test history of this run: --db, else the local archive; nothing, with the reason,
+    // when --db cannot be used.
+    std::optional<ArchiveAddress> archiveAddress(QString* error) const;
+    // The team server from the settings; nothing when none is set or, with the reason, when the
+    // setting is no postgresql:// address.
+    std::optional<ArchiveAddress> serverAddress(QString* error) const;
+    // A profile's files (and side file) were just committed: the test history records it,
+    // queued for the server when one is set. Never fails the save.
+    void recordSaved(const QString& basePath);
+    // Waits for the history to take what this run saved, and says its problems once.
+    void finishHistory();
+
     AppContext& app;
     QTextStream& out;
     QTextStream& errors;
@@ -44,4 +57,5 @@ public:
 
 private:
     bool progressShown_ = false;
+    std::unique_ptr<HistoryRecorder> history_;
 };

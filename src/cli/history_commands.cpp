@@ -79,18 +79,13 @@ QString checkHistory(const CommandArguments& arguments)
 // The archive this run uses: --db, else the local one.
 std::unique_ptr<HistoryArchive> openArchive(CliSession& session, int& status)
 {
-    ArchiveAddress address = ArchiveAddress::file(ArchiveAddress::defaultLocalPath());
-    if (!session.database.isEmpty()) {
-        QString error;
-        const auto given = ArchiveAddress::parse(session.database, &error);
-        if (!given) {
-            status = session.fail(exit_code::Usage, QStringLiteral("--db: ") + error);
-            return nullptr;
-        }
-        address = *given;
-    }
     QString error;
-    std::unique_ptr<HistoryArchive> archive = HistoryArchive::open(address, &error);
+    const std::optional<ArchiveAddress> address = session.archiveAddress(&error);
+    if (!address) {
+        status = session.fail(exit_code::Usage, error);
+        return nullptr;
+    }
+    std::unique_ptr<HistoryArchive> archive = HistoryArchive::open(*address, &error);
     if (!archive) {
         status = session.fail(exit_code::FileError, error);
         return nullptr;
@@ -98,20 +93,6 @@ std::unique_ptr<HistoryArchive> openArchive(CliSession& session, int& status)
     if (archive->isReadOnly())
         session.errors << "zadud-cli: " << archive->readOnlyNotice() << Qt::endl;
     return archive;
-}
-
-std::optional<ArchiveAddress> serverAddress(CliSession& session, QString* error)
-{
-    const QString text =
-        settings_catalogue::text(session.app.settings, settings_catalogue::historyServer());
-    if (text.trimmed().isEmpty())
-        return std::nullopt;
-    const auto address = ArchiveAddress::parse(text, error);
-    if (address && !address->isServer()) {
-        *error = QStringLiteral("%1 is no postgresql:// address").arg(text);
-        return std::nullopt;
-    }
-    return address;
 }
 
 QString outcomeWord(HistoryArchive::Outcome outcome)
@@ -169,7 +150,7 @@ int importProfiles(CliSession& session, const CommandArguments& arguments)
     if (archive->isReadOnly())
         return exit_code::FileError;
     QString serverError;
-    const bool queue = serverAddress(session, &serverError).has_value();
+    const bool queue = session.serverAddress(&serverError).has_value();
     QStringList missing;
     const QStringList bases = profilesUnder(arguments.positional().mid(1), missing);
     int counts[3] = {0, 0, 0};
@@ -287,7 +268,7 @@ int report(CliSession& session, const CommandArguments& arguments)
 int sync(CliSession& session, const CommandArguments&)
 {
     QString error;
-    const auto server = serverAddress(session, &error);
+    const auto server = session.serverAddress(&error);
     if (!server)
         return session.fail(exit_code::Usage,
                             error.isEmpty() ? QStringLiteral("no history server is set "

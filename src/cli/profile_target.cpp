@@ -126,6 +126,7 @@ int save(CliSession& cli, const QString& basePath, const QStringList& comments,
                         QStringLiteral("cannot write %1: %2 (the old file is unchanged)")
                             .arg(written.failedFile, written.reason));
     ProfileJournal::remove(basePath);
+    cli.recordSaved(basePath);
     return exit_code::Ok;
 }
 

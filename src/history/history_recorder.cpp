@@ -62,7 +62,7 @@ private:
 
     void pushToServer()
     {
-        if (!options_.server || !local_)
+        if (!options_.server || !options_.pushAfterRecord || !local_)
             return;
         // The server answers within its connection time-out or the queue waits for the next
         // save or sync: working without the server is the normal case.

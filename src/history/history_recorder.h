@@ -26,7 +26,10 @@ class HistoryRecorder : public QObject {
 public:
     struct Options {
         ArchiveAddress local;
-        std::optional<ArchiveAddress> server; // pushed to after each record when it answers
+        // With a server, every recorded test is queued for it, and pushed after each record
+        // when it answers (the window); the command line leaves that to `history sync`.
+        std::optional<ArchiveAddress> server;
+        bool pushAfterRecord = true;
     };
     explicit HistoryRecorder(Options options, QObject* parent = nullptr);
     ~HistoryRecorder() override; // finishes what was handed in

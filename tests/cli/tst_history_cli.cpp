@@ -2,6 +2,7 @@
 #include "cli_fixture.h"
 #include "history/history_archive.h"
 #include "history_fixture.h"
+#include "profile_rows.h"
 
 #include <QProcess>
 #include <QStandardPaths>
@@ -68,6 +69,39 @@ private slots:
         QVERIFY(QFileInfo::exists(base + ".mvs"));
         QCOMPARE(history({"list", "--object", "Q98"}), 0);
         QCOMPARE(cli.lines().size(), 1);
+    }
+
+    // Every save of the command line records the test as it was saved, side file included; a
+    // history that cannot be written never fails the save and is said once.
+    void savesAreRecorded()
+    {
+        QCOMPARE(cli.run({"new-profile", "--folder", fx.dir.filePath("saved"), "--id", "R5",
+                          "--date", "2026-12-12"},
+                         false),
+                 0);
+        const QString base = cli.lines().value(0);
+        QCOMPARE(cli.run({"--db", archivePath(), "--demo", "measure", "--profile", base}, false),
+                 0);
+        QCOMPARE(history({"list", "--object", "R5"}), 0);
+        QCOMPARE(cli.lines().size(), 1);
+        QCOMPARE(cli.lines()[0].section('\t', 4, 5), "1\t" + base);
+        QCOMPARE(cli.run({"--db", archivePath(), "limits", base, "--default", "999", "mOhm"},
+                         false),
+                 0);
+        // The archive's current version is the files as they are now.
+        QCOMPARE(history({"import", base}), 0);
+        QCOMPARE(cli.lines(), QStringList{"unchanged\t" + base});
+
+        const QString damaged = fx.dir.filePath("damaged.sqlite");
+        QFile file(damaged);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(QByteArray(4096, 'z'));
+        file.close();
+        QVERIFY2(cli.run({"--db", damaged, "--demo", "measure", "--profile", base}, false) == 0, qPrintable(cli.errors));
+        QCOMPARE(cli.errors.count("zadud-cli:"), 1);
+        QVERIFY2(cli.errors.contains("The test is not in the test history"),
+                 qPrintable(cli.errors));
+        QCOMPARE(profile_rows::pointsInFile(base).size(), 2); // the row is saved all the same
     }
 
     void usageAndUnusableArchives_data()

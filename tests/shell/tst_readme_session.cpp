@@ -80,6 +80,7 @@ private slots:
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert("HOME", home.path());
         environment.insert("XDG_CONFIG_HOME", home.filePath("config"));
+        environment.insert("XDG_DATA_HOME", home.filePath(".local/share"));
         environment.insert("PATH", QStringLiteral(CLI_DIR ":" SIMULATOR_DIR ":") +
                                        environment.value("PATH"));
         const auto localise = [&](QString text) {
