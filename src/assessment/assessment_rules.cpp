@@ -104,12 +104,17 @@ Number number(Setting setting, const QString& text)
 
 bool samePoint(const QString& a, const QString& b)
 {
-    return a.trimmed().compare(b.trimmed(), Qt::CaseInsensitive) == 0;
+    return pointName(a).compare(pointName(b), Qt::CaseInsensitive) == 0;
+}
+
+QString pointName(const QString& written)
+{
+    return written.trimmed();
 }
 
 Problem pointProblem(const QString& point)
 {
-    const QString name = point.trimmed();
+    const QString name = pointName(point);
     if (name.isEmpty())
         return {Problem::NoName, name};
     if (name.size() > MaxPointLength)
@@ -121,8 +126,8 @@ QStringList splitPoints(const QString& text)
 {
     QStringList points;
     for (const QString& point : text.split(QLatin1Char(';')))
-        if (!point.trimmed().isEmpty())
-            points.append(point.trimmed());
+        if (const QString name = pointName(point); !name.isEmpty())
+            points.append(name);
     return points;
 }
 

@@ -47,6 +47,8 @@ QString rangeText(Setting setting);
 
 // Whether two measuring point names are the same point: trimmed, without regard to case.
 bool samePoint(const QString& a, const QString& b);
+// A point's name as written, trimmed: what is stored and compared.
+QString pointName(const QString& written);
 // What is wrong with a point name (trimmed first).
 Problem pointProblem(const QString& point);
 // "P1; P2; ..." as the list of trimmed, non-empty names.

@@ -71,12 +71,9 @@ int linkTest(CliSession& cli, const CommandArguments&)
 
 int settings(CliSession& cli, const CommandArguments&)
 {
-    // A silent instrument is found by one ordinary exchange (about 5 s) rather than by the ten
-    // long attempts of the remote-control key.
-    if (!cli.app.state.demoActive && !cli.app.transceiver.sendTelegram("T9", 1, 0))
-        return noAnswer(cli);
     RemoteRun remote(cli);
-    if (remote.session.readInstrumentSettings() != RemoteSession::Outcome::Done)
+    if (remote.session.probeInstrument() != RemoteSession::Outcome::Done ||
+        remote.session.readInstrumentSettings() != RemoteSession::Outcome::Done)
         return noAnswer(cli);
     const InstrumentPanel& panel = remote.session.panel();
     const int word = panel.optionWord;

@@ -1,5 +1,6 @@
 // The measure command: one run like the start button, its record on standard output and, with a
 // profile, on top of that profile's rows.
+#include "assessment/assessment_rules.h"
 #include "assessment/assessment_settings.h"
 #include "assessment/previous_test.h"
 #include "assessment/row_assessment.h"
@@ -12,6 +13,7 @@
 #include "cli/remote_run.h"
 #include "common/language.h"
 #include "link/instrument_words.h"
+#include "measurement/demo_entry.h"
 #include "measurement/measurement_record.h"
 #include "profile/storable_text.h"
 
@@ -20,15 +22,52 @@
 namespace {
 
 const QString PointOption = QStringLiteral("--point");
+const QString DemoCurrentOption = QStringLiteral("--demo-current");
+const QString DemoResistanceOption = QStringLiteral("--demo-resistance");
+
+// The point as the row gets it; an empty one leaves the row its number.
+QString pointOf(const CommandArguments& arguments)
+{
+    return assessment_rules::pointName(arguments.value(PointOption));
+}
 
 QString checkMeasure(const CommandArguments& arguments)
 {
-    const QString point = arguments.value(PointOption);
-    if (point.size() > 10 || point.contains(QLatin1Char(';')) || point.contains(QLatin1Char('\n')))
-        return QStringLiteral("--point takes at most 10 characters, without ';'");
+    const QString point = pointOf(arguments);
+    // The record line separates its fields by ';'.
+    if (assessment_rules::pointProblem(point).kind == assessment_rules::Problem::NameTooLong ||
+        point.contains(QLatin1Char(';')) || point.contains(QLatin1Char('\n')))
+        return QStringLiteral("--point takes at most %1 characters, without ';'")
+            .arg(assessment_rules::MaxPointLength);
     if (const QStringList refused = storable_text::unstorableCharacters(point); !refused.isEmpty())
         return storable_text::refusalText(refused, language::English);
+    // A script gets the demo values it asked for or nothing, never the nearest ones.
+    if (arguments.has(DemoCurrentOption) &&
+        demo_entry::current(arguments.value(DemoCurrentOption)).adjusted)
+        return QStringLiteral("--demo-current takes whole amperes from %1 to %2")
+            .arg(demo_entry::MinimumCurrent)
+            .arg(demo_entry::MaximumCurrent);
+    if (arguments.has(DemoResistanceOption) &&
+        demo_entry::resistance(arguments.value(DemoResistanceOption)).adjusted)
+        return QStringLiteral("--demo-resistance takes 0 to %1 mOhm")
+            .arg(demo_entry::MaximumResistance);
     return profile_target::checkOption(arguments);
+}
+
+// The demo's simulated current and resistance from the options, as the demo fields set them.
+int applyDemoOptions(CliSession& cli, RemoteSession& session, const CommandArguments& arguments)
+{
+    const bool current = arguments.has(DemoCurrentOption);
+    const bool resistance = arguments.has(DemoResistanceOption);
+    if ((current || resistance) && !session.isDemo())
+        return cli.fail(exit_code::Usage,
+                        QStringLiteral("--demo-current and --demo-resistance need --demo"));
+    if (current)
+        session.setDemoCurrent(demo_entry::current(arguments.value(DemoCurrentOption)).value);
+    if (resistance)
+        session.setDemoResistance(
+            demo_entry::resistance(arguments.value(DemoResistanceOption)).value);
+    return exit_code::Ok;
 }
 
 QString rampPhase(int status)
@@ -44,9 +83,11 @@ QString rampPhase(int status)
 
 int measure(CliSession& cli, const CommandArguments& arguments)
 {
-    const QString point = arguments.value(PointOption);
     const QString basePath = profile_target::basePath(arguments);
     RemoteRun remote(cli);
+    if (const int status = applyDemoOptions(cli, remote.session, arguments);
+        status != exit_code::Ok)
+        return status;
     if (!basePath.isEmpty()) {
         if (const int status = profile_target::load(cli, basePath, remote.lists,
                                                     arguments.has(profile_target::RestoreFlag));
@@ -55,9 +96,9 @@ int measure(CliSession& cli, const CommandArguments& arguments)
         remote.session.setProfileBasePath(basePath);
     }
 
-    std::optional<TakenMeasurement> taken;
+    std::optional<MeasurementRecord> row;
     QObject::connect(&remote.session, &RemoteSession::measurementTaken,
-                     [&](const TakenMeasurement& measurement) { taken = measurement; });
+                     [&](const TakenMeasurement&, const MeasurementRecord& taken) { row = taken; });
     QElapsedTimer clock;
     clock.start();
     QObject::connect(&remote.session.cycle(), &MeasurementCycle::statusPolled, [&](int status) {
@@ -67,23 +108,23 @@ int measure(CliSession& cli, const CommandArguments& arguments)
                          .arg(totalMs / 1000.0, 0, 'f', 1)
                          .arg(rampPhase(status)));
     });
-    remote.session.setSingleRunsOnly(true);
-    remote.session.setMeasuringPoint(point);
-    const RemoteSession::Outcome outcome = remote.session.startStop();
+    RunRequest request;
+    request.singleRunsOnly = true;
+    request.measuringPoint = pointOf(arguments);
+    const RemoteSession::Outcome outcome = remote.session.startStop(request);
     cli.endProgress();
-    if (remote.session.refusedForContinuousMode())
+    // Nothing else runs in this session: a refusal is the continuous mode's.
+    if (outcome == RemoteSession::Outcome::Refused)
         return cli.fail(exit_code::Usage,
                         QStringLiteral("the instrument is in continuous mode; switch it off "
                                        "with: zadud-cli set-option continuous off"));
-    if (outcome != RemoteSession::Outcome::Done || !taken)
+    if (outcome != RemoteSession::Outcome::Done || !row)
         return cli.failNoAnswer(QStringLiteral("no measurement could be read from the instrument"));
 
-    MeasurementRecord record;
+    // The reading is printed whatever happens to the file, so it is never lost.
+    cli.out << recordLine(*row) << Qt::endl;
     if (remote.lists.isOpen()) {
         const QList<MeasurementRecord>& rows = remote.lists.measurementRecords();
-        record = rows.first();
-        // The reading is printed whatever happens to the file, so it is never lost.
-        cli.out << recordLine(record) << Qt::endl;
         if (!remote.session.sideFileError().isEmpty())
             cli.errors << "zadud-cli: cannot note the temperature compensation in "
                        << side_file::pathFor(basePath) << ": " << remote.session.sideFileError()
@@ -103,9 +144,6 @@ int measure(CliSession& cli, const CommandArguments& arguments)
         assessment_output::printVerdict(cli, assessed, *settings);
         return assessment_output::exitCode({assessed});
     }
-    record = buildMeasurementRecord(1, taken->record, taken->extras, taken->clampCurrentMeasured);
-    record[RecordField::MeasPnt] = point;
-    cli.out << recordLine(record) << Qt::endl;
     return exit_code::Ok;
 }
 
@@ -115,15 +153,17 @@ QList<Command> measureCommands()
 {
     return {
         {"measure",
-         "measure [--profile BASE [--restore]] [--point TEXT]",
+         "measure [--profile BASE [--restore]] [--point TEXT] [--demo-current A] "
+         "[--demo-resistance MOHM]",
          "Runs one measurement like the start button and prints its record as 19 fields "
-         "separated by ';'. With --profile the row goes on top of that profile, which is saved, and "
+         "separated by ';'. With --demo, --demo-current (5 to 600 A) and --demo-resistance (0 to "
+         "999.9 mOhm) set what the simulated run measures, like the demo fields. With --profile the row goes on top of that profile, which is saved, and "
          "its verdict follows: against its limit, its pole group and the previous test (exit 6 when "
          "one fails, 7 when its verdict is unknown, with the reason); --restore first "
          "takes in the rows a crash left unsaved.",
          0,
          0,
-         {profile_target::Option, PointOption},
+         {profile_target::Option, PointOption, DemoCurrentOption, DemoResistanceOption},
          {profile_target::RestoreFlag},
          true,
          measure,

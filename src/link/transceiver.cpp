@@ -44,7 +44,9 @@ void Transceiver::openSerialPort()
     if (port_.open(state_.comPort))
         return;
     const int next = state_.comPort + 1;
-    state_.comPort = (state_.comPort >= 1 && next <= 15) ? next : 1;
+    state_.comPort = (state_.comPort >= SerialPort::FirstNumber && next <= SerialPort::LastNumber)
+                         ? next
+                         : SerialPort::FirstNumber;
 }
 
 bool Transceiver::isPortOpen() const

@@ -31,8 +31,8 @@ public:
     Transceiver(SerialPort& port, ProgramState& state, Prompter& prompter,
                 QObject* parent = nullptr);
 
-    // Opens port number ComPort at 9600 8N1. On failure advances ComPort cyclically (15 -> 1)
-    // and leaves the port closed; callers check isPortOpen().
+    // Opens port number ComPort at 9600 8N1. On failure advances ComPort cyclically (the last
+    // number -> the first) and leaves the port closed; callers check isPortOpen().
     void openSerialPort();
     bool isPortOpen() const;
 

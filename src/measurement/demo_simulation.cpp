@@ -4,6 +4,7 @@
 #include "platform/clock.h"
 #include "platform/settings_store.h"
 #include "link/instrument_words.h"
+#include "measurement/demo_entry.h"
 #include "measurement/simulated_record_decoder.h"
 
 DemoSimulation::DemoSimulation(InstrumentMemory& memory, SettingsStore& settings,
@@ -97,9 +98,10 @@ DemoSeed seedFromNewestRecord(InstrumentMemory& memory, const SettingsStore& set
         resistance /= 1000.0; // stored in microohm
     DemoSeed seed;
     const int current = memory.mirrorWord(firstKey + 2);
-    if (current >= 5 && current <= 600)
+    if (demo_entry::isCurrent(current))
         seed.current = current;
-    if (resistance >= 0.0001 && resistance <= 999.9)
+    // A resistance of 0 is an empty record, not a setting.
+    if (resistance >= 0.0001 && resistance <= demo_entry::MaximumResistance)
         seed.resistance = resistance;
     return seed;
 }

@@ -1,7 +1,7 @@
 #include "remote/demo_panel.h"
 
 #include "common/display_format.h"
-#include "link/entry_values.h"
+#include "measurement/demo_entry.h"
 #include "remote/remote_texts.h"
 #include "remote/widget_factory.h"
 #include "session/remote_session.h"
@@ -11,8 +11,6 @@
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
-
-#include <cmath>
 
 DemoPanel::DemoPanel(RemoteSession& session, QWidget* parent) : QWidget(parent), session_(session)
 {
@@ -76,7 +74,7 @@ void DemoPanel::showCurrent(int amperes)
 
 void DemoPanel::commitCurrent(bool moveFocus)
 {
-    const int current = int(std::nearbyint(clampValue(currentField_->text(), 5, 600)));
+    const int current = demo_entry::current(currentField_->text()).value;
     session_.setDemoCurrent(current);
     currentField_->setText(QString::number(current));
     emit currentCommitted(currentField_->text());
@@ -86,7 +84,7 @@ void DemoPanel::commitCurrent(bool moveFocus)
 
 void DemoPanel::commitResistance(bool moveFocus)
 {
-    const double resistance = clampValue(resistanceField_->text(), 0, 999.9);
+    const double resistance = demo_entry::resistance(resistanceField_->text()).value;
     session_.setDemoResistance(resistance);
     resistanceField_->setText(formatPattern(resistance, u"##0.###0"));
     if (moveFocus && currentField_->isEnabled())

@@ -1,5 +1,6 @@
 #include "remote/measurement_edit_dialog.h"
 
+#include "assessment/assessment_rules.h"
 #include "common/language.h"
 
 #include <QLineEdit>
@@ -15,7 +16,8 @@ MeasurementEditDialog::MeasurementEditDialog(const QString& measuringPoint, cons
     addLabel(QStringLiteral("Label1"),
              pickText(language, QStringLiteral("Messpunkt:"), QStringLiteral("Measurement point:"),
                       QStringLiteral("Measurement point:")));
-    measuringPoint_ = addField(QStringLiteral("Txt_MP"), measuringPoint, MaxMeasuringPointLength);
+    measuringPoint_ =
+        addField(QStringLiteral("Txt_MP"), measuringPoint, int(assessment_rules::MaxPointLength));
     addLabel(QStringLiteral("Label2"), pickText(language, QStringLiteral("Kommentar zur Messung:"),
                                                 QStringLiteral("Measurement comment:"),
                                                 QStringLiteral("Measurement comment:")));

@@ -2,12 +2,12 @@
 
 #include "remote/list_editor_dialog.h"
 
-// "Frm_MeasurementEdit": documents a measurement with its measuring point (at most 10
-// characters typed) and a comment (at most 45).
+// "Frm_MeasurementEdit": documents a measurement with its measuring point (typing stops at
+// assessment_rules::MaxPointLength characters, as the command line's --point) and a comment
+// (at most 45).
 class MeasurementEditDialog final : public ListEditorDialog {
     Q_OBJECT
 public:
-    static constexpr int MaxMeasuringPointLength = 10;
     static constexpr int MaxCommentLength = 45;
 
     MeasurementEditDialog(const QString& measuringPoint, const QString& comment, int language,

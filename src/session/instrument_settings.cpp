@@ -48,10 +48,14 @@ bool InstrumentSettings::printOnInstrument()
 
 std::optional<int> InstrumentSettings::beginReadBack()
 {
-    if (!link_.sendTelegram("A3", 0, 0) || !link_.sendTelegram("T7", 0, 0) ||
-        !link_.sendTelegram("T9", 1, 0))
+    if (!link_.sendTelegram("A3", 0, 0) || !link_.sendTelegram("T7", 0, 0) || !queryFirmware())
         return std::nullopt;
     return link_.receivedValue();
+}
+
+bool InstrumentSettings::queryFirmware()
+{
+    return link_.sendTelegram("T9", 1, 0);
 }
 
 void InstrumentSettings::beginDemoReadBack()

@@ -38,6 +38,8 @@ public:
     // "A3", "T7" and the firmware query that open a read-back: the firmware number, or nothing
     // when the instrument did not accept remote control ("A3" failed).
     std::optional<int> beginReadBack();
+    // The firmware query ("T9" with value 1) alone: false when the instrument did not answer.
+    bool queryFirmware();
     // The demo mode's stand-in for it: the simulated ramp times (1000, 3000, 1000 ms) go into the
     // mirror, and the firmware counts as current.
     static constexpr int DemoFirmware = 999;

@@ -20,7 +20,6 @@ public:
         session_.busy_ = true;
         session_.failure_.reset();
         session_.failureTold_ = false;
-        session_.refusedForContinuousMode_ = false;
         emit session_.busyChanged(true);
     }
     ~BusyScope()
@@ -90,6 +89,14 @@ RemoteSession::Outcome RemoteSession::readInstrumentSettings()
     }
     panel_.firmware = firmware;
     return readBack();
+}
+
+RemoteSession::Outcome RemoteSession::probeInstrument()
+{
+    if (busy_)
+        return Outcome::Refused;
+    BusyScope busy(*this);
+    return instrument_.queryFirmware() ? Outcome::Done : fail(Failure::ReadBack);
 }
 
 RemoteSession::Outcome RemoteSession::refreshInstrumentSettings()
@@ -198,7 +205,7 @@ RemoteSession::Outcome RemoteSession::printOnInstrument()
     return instrument_.printOnInstrument() ? Outcome::Done : fail(Failure::PrintCommand);
 }
 
-RemoteSession::Outcome RemoteSession::startStop()
+RemoteSession::Outcome RemoteSession::startStop(const RunRequest& request)
 {
     if (continuousRunning_) {
         requestStop();
@@ -209,11 +216,9 @@ RemoteSession::Outcome RemoteSession::startStop()
     BusyScope busy(*this);
     if (const Outcome read = readBack(); read != Outcome::Done)
         return read;
-    if (singleRunsOnly_ && (panel_.optionWord & option::Continuous)) {
-        refusedForContinuousMode_ = true;
+    if (request.singleRunsOnly && (panel_.optionWord & option::Continuous))
         return Outcome::Refused;
-    }
-    return runMeasurement();
+    return runMeasurement(request);
 }
 
 RemoteSession::Outcome RemoteSession::readInstrumentMemory(MemoryOperations::AlreadyHeld alreadyHeld)
@@ -274,10 +279,11 @@ MeasurementCycle::Run RemoteSession::currentRun() const
     return run;
 }
 
-RemoteSession::Outcome RemoteSession::runMeasurement()
+RemoteSession::Outcome RemoteSession::runMeasurement(const RunRequest& request)
 {
     if (abandoning_)
         return Outcome::Cancelled;
+    run_ = request;
     const MeasurementCycle::Run run = currentRun();
     const bool continuous = run.optionWord & option::Continuous;
     continuousRunning_ = continuous;
@@ -297,12 +303,12 @@ void RemoteSession::takeMeasurement(const TakenMeasurement& taken)
 {
     panel_.clampSensRaw = taken.extras.clampSensRaw;
     sideFileError_.clear();
+    MeasurementRecord row = buildMeasurementRecord(lists_.nextPointNumber(), taken.record,
+                                                   taken.extras, taken.clampCurrentMeasured);
+    // Named before it is inserted, so the journal holds the row as it will be saved.
+    if (!run_.measuringPoint.isEmpty())
+        row[RecordField::MeasPnt] = run_.measuringPoint;
     if (lists_.isOpen()) {
-        MeasurementRecord row = buildMeasurementRecord(lists_.nextPointNumber(), taken.record,
-                                                       taken.extras, taken.clampCurrentMeasured);
-        // Named before it is inserted, so the journal holds the row as it will be saved.
-        if (!measuringPoint_.isEmpty())
-            row[RecordField::MeasPnt] = measuringPoint_;
         lists_.insertMeasurement(row, RowOrigin::measure());
         // The correction to a reference temperature applies only where the instrument did not
         // compensate itself; the option word was read back just before this run.
@@ -313,5 +319,5 @@ void RemoteSession::takeMeasurement(const TakenMeasurement& taken)
                                  panel_.optionWord & option::TemperatureCompensation)
                                  .value_or(QString());
     }
-    emit measurementTaken(taken);
+    emit measurementTaken(taken, row);
 }

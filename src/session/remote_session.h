@@ -1,6 +1,7 @@
 #pragma once
 
 #include "measurement/measurement_cycle.h"
+#include "measurement/measurement_record.h"
 #include "session/instrument_settings.h"
 #include "session/memory_operations.h"
 #include "session/session_messages.h"
@@ -12,6 +13,14 @@
 
 class AppContext;
 class ProfileLists;
+
+// What a caller asks of one run beyond the panel's settings (the command line's measure).
+struct RunRequest {
+    // Refuse an instrument in continuous mode: startStop() then returns Refused.
+    bool singleRunsOnly = false;
+    // The point of the run's row; empty: "Mp:<n> ".
+    QString measuringPoint;
+};
 
 // What the session knows of the instrument's settings: copies of its memory words, changed only
 // by a read or a write that went through.
@@ -65,15 +74,11 @@ public:
     double demoResistance() const { return demoResistance_; }
     void setDemoResistance(double milliohm) { demoResistance_ = milliohm; }
 
-    // The command line measures single runs only: startStop() refuses an instrument in
-    // continuous mode.
-    void setSingleRunsOnly(bool on) { singleRunsOnly_ = on; }
-    bool refusedForContinuousMode() const { return refusedForContinuousMode_; }
-    // The command line's measuring point for the rows of the runs to come (empty: "Mp:<n> ").
-    void setMeasuringPoint(const QString& point) { measuringPoint_ = point; }
-
     // "A3", "T7", the firmware query and the read-back of the settings (the window's opening).
     Outcome readInstrumentSettings();
+    // The firmware query alone: one ordinary exchange finds a silent instrument in about 5 s,
+    // where the ten long attempts of "A3" would take 25 s (the command line asks first).
+    Outcome probeInstrument();
     // The read-back alone (before every measurement; the command line's settings reads).
     Outcome refreshInstrumentSettings();
     // Only the option word (the command line's writes, which need the model or the other bits).
@@ -87,7 +92,7 @@ public:
     // "A2": the instrument prints its last result.
     Outcome printOnInstrument();
     // The start button: a run after a read-back; during a continuous run, the request to stop.
-    Outcome startStop();
+    Outcome startStop(const RunRequest& request = {});
     // The instrument memory: slots 99 down to 0 into the open profile (refused without one), and
     // the erase of all slots. Both stop after the current slot on requestStop() or abandon().
     Outcome readInstrumentMemory(
@@ -119,15 +124,16 @@ signals:
     void currentSelected(int amperes);
     // A continuous run began: the start button now stops it.
     void continuousRunStarted();
-    // A run's result, after it went into the open profile.
-    void measurementTaken(const TakenMeasurement& taken);
+    // A run's result and its row, after the row went into the open profile (the same row,
+    // numbered as the next in the lists, when no profile is open).
+    void measurementTaken(const TakenMeasurement& taken, const MeasurementRecord& row);
 
 private:
     class BusyScope;
 
     Outcome fail(session_messages::Failure failure);
     Outcome readBack();
-    Outcome runMeasurement();
+    Outcome runMeasurement(const RunRequest& request = {});
     MeasurementCycle::Run currentRun() const;
     Outcome memoryOutcome(MemoryOperations::End end);
     void takeMeasurement(const TakenMeasurement& taken);
@@ -144,11 +150,9 @@ private:
     bool busy_ = false;
     bool continuousRunning_ = false;
     bool abandoning_ = false;
-    bool singleRunsOnly_ = false;
-    bool refusedForContinuousMode_ = false;
     QString profileBasePath_;
     QString sideFileError_;
-    QString measuringPoint_;
+    RunRequest run_; // the request of the run going on
     std::optional<session_messages::Failure> failure_;
     bool failureTold_ = false;
 };

@@ -127,6 +127,14 @@ private slots:
         QTest::newRow("neither on nor off") << QStringList{"--demo", "set-option", "buzzer", "yes"};
         QTest::newRow("point too long")
             << QStringList{"--demo", "measure", "--point", "12345678901"};
+        QTest::newRow("demo current below")
+            << QStringList{"--demo", "measure", "--demo-current", "4"};
+        QTest::newRow("demo current fraction")
+            << QStringList{"--demo", "measure", "--demo-current", "150.5"};
+        QTest::newRow("demo resistance above")
+            << QStringList{"--demo", "measure", "--demo-resistance", "1000"};
+        QTest::newRow("demo resistance no number")
+            << QStringList{"--demo", "measure", "--demo-resistance", "low"};
         QTest::newRow("id with separator")
             << QStringList{"new-profile", "--folder", "/tmp", "--id", "../Q12"};
         // Found before the port is opened: a port that cannot open does not hide them.
@@ -424,6 +432,28 @@ private slots:
         QCOMPARE(fields[3], QStringLiteral("300.0"));
         QCOMPARE(fields[4], QStringLiteral("uOhm"));
         QCOMPARE(fields[17], QStringLiteral("x690999"));
+        // The session's row, numbered as a profile would number it.
+        QCOMPARE(fields[0], QStringLiteral("Mp:1 "));
+
+        // The demo fields' values from the options; the point as the editor keeps it, trimmed.
+        QCOMPARE(cli.run({"--demo", "measure", "--demo-current", "150", "--demo-resistance",
+                          "12.5", "--point", " 1234567890 "},
+                         false),
+                 0);
+        const QStringList chosen = cli.lines().value(0).split(';');
+        QCOMPARE(chosen.value(0), QStringLiteral("1234567890"));
+        QCOMPARE(chosen.value(3), QStringLiteral("12.50"));
+        QCOMPARE(chosen.value(4), QStringLiteral("mOhm"));
+        QCOMPARE(chosen.value(5), QStringLiteral("150"));
+
+        // Without the demo there is nothing they could set.
+        Cli instrument;
+        QVERIFY(instrument.start());
+        QCOMPARE(instrument.run({"measure", "--demo-current", "150"}), 2);
+        QCOMPARE(instrument.errors,
+                 QStringLiteral("zadud-cli: --demo-current and --demo-resistance need --demo\n"));
+        QVERIFY(instrument.out.isEmpty());
+        QVERIFY(instrument.simulator.requests().isEmpty()); // nothing was sent
     }
 
     void executableRuns()

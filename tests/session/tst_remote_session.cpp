@@ -21,7 +21,7 @@ struct SessionFixture : SimulatedInstrument {
     int sentSinceFault = -1;   // telegrams handed to the port since the fault began
     qsizetype rowsAtFault = 0; // a continuous run keeps the records taken before the fault
 
-    bool open(bool demo = false)
+    bool open(bool demo = false, bool withProfile = true)
     {
         if (!start())
             return false;
@@ -31,7 +31,8 @@ struct SessionFixture : SimulatedInstrument {
         for (int address : {word::RiseTime, word::HoldTime, word::FallTime})
             instrument().setWord(address, 30);
         lists = std::make_unique<ProfileLists>(2);
-        lists->loadProfile({QStringLiteral("first comment")}, {});
+        if (withProfile)
+            lists->loadProfile({QStringLiteral("first comment")}, {});
         session = std::make_unique<RemoteSession>(*context, *lists);
         session->setTimerScale(0.2);
         QObject::connect(&link(), &Transceiver::telegramSent, [this] {
@@ -116,21 +117,48 @@ private slots:
         QVERIFY(!f.session->failureMessage());
     }
 
-    // The command line's measuring point is in the row as it is inserted (and journalled).
-    void namedRunIsInsertedUnderItsName()
+    // The run's row is announced as it is inserted (and journalled), under the requested point;
+    // without a profile the same row is made, so the command line prints what a profile gets.
+    void runAnnouncesItsRow_data()
     {
+        QTest::addColumn<bool>("withProfile");
+        QTest::addColumn<QString>("requested");
+        QTest::addColumn<QString>("point");
+        QTest::newRow("profile, named") << true << "Pole A" << "Pole A";
+        QTest::newRow("profile, numbered") << true << "" << "Mp:1 ";
+        QTest::newRow("no profile, named") << false << "Pole A" << "Pole A";
+        QTest::newRow("no profile, numbered") << false << "" << "Mp:1 ";
+    }
+    void runAnnouncesItsRow()
+    {
+        QFETCH(bool, withProfile);
+        QFETCH(QString, requested);
+        QFETCH(QString, point);
         SessionFixture f;
-        QVERIFY(f.open());
-        QStringList inserted;
+        QVERIFY(f.open(false, withProfile));
+        QList<MeasurementRecord> inserted;
         QObject::connect(f.lists.get(), &ProfileLists::measurementInserted,
-                         [&](const MeasurementRecord& record) {
-                             inserted.append(record[RecordField::MeasPnt]);
+                         [&](const MeasurementRecord& record) { inserted.append(record); });
+        QList<MeasurementRecord> announced;
+        QObject::connect(f.session.get(), &RemoteSession::measurementTaken,
+                         [&](const TakenMeasurement&, const MeasurementRecord& row) {
+                             announced.append(row);
                          });
-        f.session->setMeasuringPoint(QStringLiteral("Pole A"));
-        QCOMPARE(f.session->startStop(), RemoteSession::Outcome::Done);
-        QCOMPARE(inserted, QStringList{"Pole A"});
-        QCOMPARE(f.lists->measurementRecords().first()[RecordField::MeasPnt],
-                 QStringLiteral("Pole A"));
+        RunRequest request;
+        request.measuringPoint = requested;
+        QCOMPARE(f.session->startStop(request), RemoteSession::Outcome::Done);
+        QCOMPARE(announced.size(), 1);
+        QCOMPARE(announced.first()[RecordField::MeasPnt], point);
+        QVERIFY(!announced.first()[RecordField::Value].isEmpty());
+        if (withProfile) {
+            QCOMPARE(inserted.size(), 1);
+            QCOMPARE(inserted.first().toStringList(), announced.first().toStringList());
+            QCOMPARE(f.lists->measurementRecords().first().toStringList(),
+                     announced.first().toStringList());
+        } else {
+            QVERIFY(inserted.isEmpty());
+            QVERIFY(f.lists->measurementRecords().isEmpty());
+        }
     }
 
     void secondCommandIsRefusedWhileOneRuns()
