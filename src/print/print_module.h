@@ -76,8 +76,9 @@ public:
     void printColHeader();
     void printCell(const QString& text, int column, double y);
     void printSeparator();
-    // Ends the print job or writes the export file. True when the protocol came out whole; false
-    // when the job was cancelled or failed (failures are reported).
+    // Ends the document or writes the export file, then the job. True when the protocol came out
+    // whole; false when nothing was chosen, or the job was cancelled or failed (failures are
+    // reported).
     bool endJob();
     // A beep, then the message with an exclamation icon and OK.
     void showPrintError(const QString& message, const QString& title);

@@ -55,8 +55,8 @@ private slots:
         const int cancelled = int(PrintChoice::Cancelled);
         QTest::newRow("all at once")
             << QStringList{"start A", "all", "next page", "next page", "end"}
-            << QStringList{"start A=yes", "next page=no", "next page=no", "end=yes"} << false
-            << all << 3 << "A";
+            << QStringList{"start A=yes", "next page=no", "next page=no", "end=yes"} << false << all
+            << 3 << "A";
         QTest::newRow("page by page, then the rest")
             << QStringList{"start A", "this page", "next page", "all", "next page", "end"}
             << QStringList{"start A=yes", "next page=yes", "next page=no", "end=yes"} << false
@@ -65,8 +65,7 @@ private slots:
             << QStringList{"start A", "this page", "no answer", "next page"}
             << QStringList{"start A=yes", "next page=yes"} << true << thisPage << 2 << "A";
         QTest::newRow("cancel at the page prompt is final")
-            << QStringList{"start A", "this page", "next page", "cancel", "all", "next page",
-                           "end"}
+            << QStringList{"start A", "this page", "next page", "cancel", "all", "next page", "end"}
             << QStringList{"start A=yes", "next page=yes", "next page=no", "end=no"} << false
             << cancelled << 2 << "A";
         QTest::newRow("cancelled in the dialog")
@@ -81,12 +80,11 @@ private slots:
             << QStringList{"start A=yes", "next page=yes", "start B=no", "next page=yes"} << true
             << thisPage << 3 << "A";
         QTest::newRow("a second start while choosing")
-            << QStringList{"start A", "start B"} << QStringList{"start A=yes", "start B=no"}
-            << true << nothing << 1 << "A";
+            << QStringList{"start A", "start B"} << QStringList{"start A=yes", "start B=no"} << true
+            << nothing << 1 << "A";
         QTest::newRow("ended with nothing chosen is not whole")
             << QStringList{"start A", "next page", "end"}
-            << QStringList{"start A=yes", "next page=no", "end=no"} << false << nothing << 1
-            << "A";
+            << QStringList{"start A=yes", "next page=no", "end=no"} << false << nothing << 1 << "A";
         QTest::newRow("no job: choices and cancel are ignored")
             << QStringList{"all", "cancel", "next page", "end"}
             << QStringList{"next page=no", "end=no"} << false << nothing << 1 << "";
