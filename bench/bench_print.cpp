@@ -44,15 +44,11 @@ public:
         : module_(module), open_(std::move(open))
     {
     }
-    int startJob(const QString&) override
+    PrintChoice startJob(const QString&) override
     {
-        if (!open_(module_))
-            return print_choice::Cancelled;
-        module_.state.printChoice = print_choice::All;
-        module_.state.jobActive = true;
-        return print_choice::All;
+        return open_(module_) ? PrintChoice::All : PrintChoice::Cancelled;
     }
-    int nextPage() override { return print_choice::All; }
+    PrintChoice nextPage() override { return PrintChoice::All; }
 
 private:
     PrintModule& module_;

@@ -24,11 +24,11 @@ const QString PrintPdf = QStringLiteral("print-pdf");
 class AllAtOnce final : public PrintHost {
 public:
     explicit AllAtOnce(std::function<bool()> prepare) : prepare_(std::move(prepare)) {}
-    int startJob(const QString&) override
+    PrintChoice startJob(const QString&) override
     {
-        return prepare_() ? print_choice::All : print_choice::Cancelled;
+        return prepare_() ? PrintChoice::All : PrintChoice::Cancelled;
     }
-    int nextPage() override { return print_choice::All; }
+    PrintChoice nextPage() override { return PrintChoice::All; }
 
 private:
     std::function<bool()> prepare_;
@@ -75,8 +75,6 @@ int runJob(CliSession& session, const PrintSource& source, const QString& file,
                            << Qt::endl;
             return false;
         }
-        module.state.printChoice = print_choice::All;
-        module.state.jobActive = true;
         return true;
     });
     if (printListe(module, source, host, session.app.state.language))

@@ -179,48 +179,42 @@ void PrintDialog::setBusy(bool busy)
 
 void PrintDialog::showPageNumber()
 {
-    const PrintState& state = module_.state;
-    page_->setText(state.pageNumbersOn ? texts_.pageWord + QString::number(state.pageNo)
-                                       : QString());
+    page_->setText(module_.state.pageNumbersOn
+                       ? texts_.pageWord + QString::number(module_.job().pageNo())
+                       : QString());
 }
 
-int PrintDialog::startJob(const QString& jobName)
+PrintChoice PrintDialog::ask()
 {
-    PrintState& state = module_.state;
+    // Closing the dialog any other way than by the two print buttons cancels.
+    answer_ = PrintChoice::Cancelled;
+    setBusy(false);
+    exec();
+    return answer_;
+}
+
+PrintChoice PrintDialog::startJob(const QString& jobName)
+{
     setChoiceEnabled(true);
     printWhat_->setText(jobName);
-    state.pageNo = 1;
     showPageNumber();
-    state.jobActive = false;
-    state.pendingSeparator.clear();
-    // Closing the dialog any other way than by the two print buttons cancels.
-    setBusy(false);
-    state.printChoice = print_choice::Cancelled;
-    exec();
-    if (state.printChoice == print_choice::Cancelled) {
-        state.jobActive = false;
-        module_.prDialogEnd();
-        return state.printChoice;
-    }
+    const PrintChoice choice = ask();
+    if (choice == PrintChoice::Cancelled)
+        return choice;
+    // From here on the dialog is the page prompt.
     setChoiceEnabled(false);
-    if (state.printChoice == print_choice::ThisPage) {
+    if (choice == PrintChoice::ThisPage) {
         printOnePage_->setEnabled(true);
         printAll_->setEnabled(true);
     }
-    return state.printChoice;
+    return choice;
 }
 
-int PrintDialog::nextPage()
+PrintChoice PrintDialog::nextPage()
 {
-    PrintState& state = module_.state;
-    printWhat_->setText(state.jobName);
+    printWhat_->setText(module_.job().name());
     showPageNumber();
-    if (state.printChoice == print_choice::ThisPage) {
-        setBusy(false);
-        state.printChoice = print_choice::Cancelled;
-        exec();
-    }
-    return state.printChoice;
+    return ask();
 }
 
 void PrintDialog::setPrinter()
@@ -233,26 +227,27 @@ void PrintDialog::setPrinter()
             std::make_unique<PrinterDevice>(module_.currentPrinter, source_.jobName()));
 }
 
+// The first answer of a job also sets its printer; the page prompt keeps it.
+bool PrintDialog::choosingOutput() const
+{
+    return module_.job().choice() == PrintChoice::Nothing;
+}
+
 void PrintDialog::printOnePage()
 {
-    PrintState& state = module_.state;
-    if (!state.jobActive)
+    if (choosingOutput())
         setPrinter();
-    state.jobActive = true;
-    state.printChoice = print_choice::ThisPage;
+    answer_ = PrintChoice::ThisPage;
     setBusy(true);
     accept();
 }
 
 void PrintDialog::printAll()
 {
-    PrintState& state = module_.state;
-    if (!state.jobActive)
+    const bool starting = choosingOutput();
+    if (starting)
         setPrinter();
-    const bool starting = !state.jobActive;
-    state.printChoice = print_choice::All;
-    state.exportMode = false;
-    state.jobActive = true;
+    answer_ = PrintChoice::All;
     setBusy(true);
     accept();
     const int option = selectedOption();
@@ -262,21 +257,20 @@ void PrintDialog::printAll()
 
 void PrintDialog::openOutputFile(int option)
 {
-    PrintState& state = module_.state;
+    const QString& jobName = module_.job().name();
     const bool pdf = option == PdfFile;
     const QString fileName =
-        pdf ? chooseFile(texts_.pdfDialogTitle.arg(state.jobName), source_.defaultPdfName(),
+        pdf ? chooseFile(texts_.pdfDialogTitle.arg(jobName), source_.defaultPdfName(),
                          texts_.pdfFilter, QStringLiteral(".pdf"))
-            : chooseFile(state.jobName + texts_.fileOpenSuffix, source_.defaultExportName(),
+            : chooseFile(jobName + texts_.fileOpenSuffix, source_.defaultExportName(),
                          texts_.csvFilter, QStringLiteral(".CSV"));
     if (!fileName.isEmpty()) {
         setBusy(true);
-        if (pdf ? module_.usePdf(fileName, state.jobName) : module_.openExport(fileName))
+        if (pdf ? module_.usePdf(fileName, jobName) : module_.openExport(fileName))
             return;
         module_.showPrintError(texts_.fileCannotBeOpened, texts_.fileOpenError);
     }
-    state.printChoice = print_choice::Cancelled;
-    state.jobActive = false;
+    answer_ = PrintChoice::Cancelled;
     setBusy(false);
 }
 

@@ -36,8 +36,8 @@ public:
                 const InstalledPrinters& printers, QWidget* parent = nullptr);
     ~PrintDialog() override;
 
-    int startJob(const QString& jobName) override;
-    int nextPage() override;
+    PrintChoice startJob(const QString& jobName) override;
+    PrintChoice nextPage() override;
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -45,6 +45,9 @@ protected:
 private:
     QRadioButton* addOption(int index, const QString& text);
     void optionClicked(int index);
+    // Shows the dialog modally; the answer is Cancelled unless a print button closed it.
+    PrintChoice ask();
+    bool choosingOutput() const;
     void printOnePage();
     void printAll();
     void setPrinter();
@@ -67,6 +70,7 @@ private:
     PrintDialogTexts dialogTexts_;
     const QString systemDefault_;
     bool busy_ = false;
+    PrintChoice answer_ = PrintChoice::Cancelled;
     QLabel* printWhat_;
     QLabel* page_;
     QGroupBox* printerFrame_;

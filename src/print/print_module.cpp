@@ -55,7 +55,7 @@ void PrintModule::usePrinter(std::unique_ptr<PrintDevice> device)
     pdf_ = nullptr;
     outputFile_.clear();
     documentEnded_ = false;
-    state.exportMode = false;
+    exportMode_ = false;
 }
 
 bool PrintModule::usePdf(const QString& fileName, const QString& title)
@@ -92,8 +92,14 @@ bool PrintModule::openExport(const QString& fileName)
     pdf_ = nullptr;
     outputFile_ = fileName;
     export_.clear();
-    state.exportMode = true;
+    pendingSeparator_.clear();
+    exportMode_ = true;
     return true;
+}
+
+bool PrintModule::hasOutput() const
+{
+    return exportMode_ || (device_ && !documentEnded_);
 }
 
 void PrintModule::showPrintError(const QString& message, const QString& title)
@@ -107,14 +113,14 @@ bool PrintModule::check(bool ok, const QString& prefix)
 {
     if (ok)
         return true;
-    state.printChoice = print_choice::Cancelled;
+    job_.cancel();
     showPrintError(prefix + device_->errorText(), texts_.errorTitle);
     return false;
 }
 
 bool PrintModule::printing() const
 {
-    return !state.exportMode && device_ && !documentEnded_ && !stopped();
+    return !exportMode_ && device_ && !documentEnded_ && !stopped();
 }
 
 double PrintModule::textHeight()
@@ -129,12 +135,11 @@ double PrintModule::lineHeight()
 
 void PrintModule::printInit(int orientation, const QString& jobName)
 {
-    if (state.exportMode || !device_)
+    if (exportMode_ || !device_)
         return;
     setBusy(true);
     state.jobName = jobName;
     state.headerOn = state.dateOn = state.pageNumbersOn = true;
-    state.pageNo = 1;
     const bool landscape = orientation == Landscape;
     device_->setOrientation(landscape ? PageOrientation::Landscape : PageOrientation::Portrait);
     const double height = device_->printableSize().height();
@@ -163,7 +168,7 @@ void PrintModule::printPageHeader()
     if (state.dateOn)
         right = clock_.now().toString(QStringLiteral("dd.MM.yy"));
     if (state.pageNumbersOn)
-        right += QStringLiteral("  ") + texts_.pageWord + QString::number(state.pageNo);
+        right += QStringLiteral("  ") + texts_.pageWord + QString::number(job_.pageNo());
     const double pageWidth = device.printableSize().width();
     const double rightX = pageWidth - device.textSize(right).width() - state.rightMargin - 3;
 
@@ -198,9 +203,9 @@ void PrintModule::printCRLF(double lines)
 {
     if (stopped())
         return;
-    if (state.exportMode) {
+    if (exportMode_) {
         export_.append("\r\n");
-        state.pendingSeparator.clear();
+        pendingSeparator_.clear();
         return;
     }
     if (!printing())
@@ -208,10 +213,9 @@ void PrintModule::printCRLF(double lines)
     state.curY = lines == -1 ? state.bottomLimit + 1 : state.curY + lines * textHeight();
     if (state.curY <= state.bottomLimit)
         return;
-    ++state.pageNo;
     // Asked before the new page is started, so a cancel leaves no blank sheet.
-    if (state.printChoice == print_choice::ThisPage && host_) {
-        state.printChoice = host_->nextPage();
+    if (job_.nextPage() && host_) {
+        job_.choose(host_->nextPage());
         if (stopped()) {
             endDocument();
             return;
@@ -225,8 +229,8 @@ void PrintModule::printCRLF(double lines)
 
 void PrintModule::printAt(double x, double y, const QString& text, int size, bool bold, bool italic)
 {
-    if (state.exportMode) {
-        print1Spalte(text, int(x), y);
+    if (exportMode_) {
+        printText(text, int(x), y);
         return;
     }
     if (!printing())
@@ -238,14 +242,14 @@ void PrintModule::printAt(double x, double y, const QString& text, int size, boo
     check(drawn, texts_.printAtError);
 }
 
-void PrintModule::print1Spalte(const QString& text, int x, double y)
+void PrintModule::printText(const QString& text, int x, double y)
 {
     if (text.isNull() || stopped())
         return;
-    if (state.exportMode) {
-        export_.append(state.pendingSeparator.toLatin1());
+    if (exportMode_) {
+        export_.append(pendingSeparator_);
         appendCsvField(export_, text);
-        state.pendingSeparator = QStringLiteral(";");
+        pendingSeparator_ = ";";
         return;
     }
     if (!printing())
@@ -256,7 +260,7 @@ void PrintModule::print1Spalte(const QString& text, int x, double y)
 
 double PrintModule::bodyTextWidth(const QString& text)
 {
-    if (state.exportMode || !device_)
+    if (exportMode_ || !device_)
         return 0;
     device_->setFont(state.bodyFont);
     return device_->textSize(text).width();
@@ -289,7 +293,7 @@ void PrintModule::printColHeader()
 {
     if (!state.columnTitlesPresent || stopped())
         return;
-    if (state.exportMode) {
+    if (exportMode_) {
         for (int i = 0; i < state.columnCount; ++i)
             printCell(state.columns[std::size_t(i)].title, i, state.curY);
         printCRLF(1.2);
@@ -311,8 +315,8 @@ void PrintModule::printCell(const QString& text, int column, double y)
 {
     if (text.isNull() || stopped() || column < 0 || column >= PrintState::ColumnSlots)
         return;
-    if (state.exportMode) {
-        print1Spalte(text, 0, y);
+    if (exportMode_) {
+        printText(text, 0, y);
         return;
     }
     if (!printing())
@@ -350,7 +354,7 @@ void PrintModule::endDocument()
         return;
     documentEnded_ = true;
     if (!device_->endDocument()) {
-        state.printChoice = print_choice::Cancelled;
+        job_.cancel();
         showPrintError(texts_.dialogEndError + device_->errorText(), texts_.errorTitle);
     }
 }
@@ -361,15 +365,15 @@ void PrintModule::writeOutputFile(const QByteArray& bytes, const QString& failed
     const file_set_writer::Result written = file_set_writer::writeAll({{outputFile_, bytes}});
     if (written.ok)
         return;
-    state.printChoice = print_choice::Cancelled;
+    job_.cancel();
     const QString reason = written.reason.isEmpty() ? texts_.diskFull : written.reason;
     showPrintError(failedMessage.arg(outputFile_, reason), texts_.errorTitle);
 }
 
-bool PrintModule::prDialogEnd()
+bool PrintModule::endJob()
 {
-    if (state.exportMode) {
-        state.exportMode = false;
+    if (exportMode_) {
+        exportMode_ = false;
         if (!stopped())
             writeOutputFile(export_, texts_.exportFailed);
         export_.clear();
@@ -382,7 +386,6 @@ bool PrintModule::prDialogEnd()
             device_.reset(); // the document's bytes are not needed any more
         }
     }
-    state.jobActive = false;
     setBusy(false);
-    return !stopped();
+    return job_.end();
 }

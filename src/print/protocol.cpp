@@ -53,23 +53,23 @@ void printProtocol(PrintModule& module, const PrintSource& source, int language)
     PrintState& state = module.state;
     module.printInit(Portrait, state.jobName);
     module.printPageHeader();
-    module.print1Spalte(texts.projectHeader, state.leftMargin, state.curY);
+    module.printText(texts.projectHeader, state.leftMargin, state.curY);
     module.printCRLF(LineAdvance);
     const QStringList values{source.header.objectId, source.header.objectType,
                              source.header.operatorName, source.projectName};
     for (int i = 0; i < values.size(); ++i) {
         const QString& caption = texts.headerLabels[i];
-        module.print1Spalte(caption, state.leftMargin, state.curY);
+        module.printText(caption, state.leftMargin, state.curY);
         // A font wider than Arial (where it is missing) must not run the caption into its value.
         const double captionEnd = state.leftMargin + module.bodyTextWidth(caption) + 1;
-        module.print1Spalte(values[i], std::max(ValueX, int(std::ceil(captionEnd))), state.curY);
+        module.printText(values[i], std::max(ValueX, int(std::ceil(captionEnd))), state.curY);
         module.printCRLF(LineAdvance);
     }
     module.printCRLF(LineAdvance);
-    module.print1Spalte(columnTitle(18, language), state.leftMargin, state.curY);
+    module.printText(columnTitle(18, language), state.leftMargin, state.curY);
     module.printCRLF(LineAdvance);
     for (const QString& comment : source.comments) {
-        module.print1Spalte(comment, state.leftMargin, state.curY);
+        module.printText(comment, state.leftMargin, state.curY);
         module.printCRLF(LineAdvance);
     }
     module.printCRLF(LineAdvance);
@@ -94,9 +94,9 @@ QString field(const QString& text)
 // One line of CsvFields fields: the text, then empty fields up to the line's width.
 void exportPaddedLine(PrintModule& module, const QString& text)
 {
-    module.print1Spalte(field(text), 0, 0);
+    module.printText(field(text), 0, 0);
     for (int i = 1; i < CsvFields; ++i)
-        module.print1Spalte(QString(""), 0, 0);
+        module.printText(QString(""), 0, 0);
     module.printCRLF(LineAdvance);
 }
 
@@ -104,8 +104,8 @@ void exportPaddedLine(PrintModule& module, const QString& text)
 void exportTerminatedLine(PrintModule& module, const QStringList& fields)
 {
     for (const QString& text : fields)
-        module.print1Spalte(field(text), 0, 0);
-    module.print1Spalte(QString(""), 0, 0);
+        module.printText(field(text), 0, 0);
+    module.printText(QString(""), 0, 0);
     module.printCRLF(LineAdvance);
 }
 
@@ -118,7 +118,7 @@ void exportProtocol(PrintModule& module, const PrintSource& source, int language
     for (int i = 0; i < values.size(); ++i)
         exportPaddedLine(module, texts.headerLabels[i] + values[i]);
     module.printCRLF(LineAdvance);
-    module.print1Spalte(columnTitle(18, language), 0, 0);
+    module.printText(columnTitle(18, language), 0, 0);
     module.printCRLF(LineAdvance);
     for (const QString& comment : source.comments)
         exportPaddedLine(module, comment);
@@ -170,7 +170,8 @@ bool printListe(PrintModule& module, const PrintSource& source, PrintHost& host,
 {
     const QString jobName = source.jobName();
     module.setLanguage(language);
-    if (module.state.jobActive) {
+    PrintJob& job = module.job();
+    if (!job.start(jobName)) {
         const PrintTexts& texts = module.texts();
         module.showPrintError(texts.printJobFirst + jobName + texts.printJobSecond,
                               texts.printErrorTitle);
@@ -179,17 +180,18 @@ bool printListe(PrintModule& module, const PrintSource& source, PrintHost& host,
     module.state.jobName = jobName;
     module.state.pageNumbersOn = true;
     module.setHost(&host);
-    const int choice = host.startJob(jobName);
-    if (choice == print_choice::Cancelled || !module.state.jobActive) {
-        module.setHost(nullptr);
-        return false;
+    job.choose(host.startJob(jobName));
+    // Printing nowhere would count as printed.
+    if (job.printing() && !module.hasOutput())
+        job.cancel();
+    if (job.printing()) {
+        if (module.exportMode())
+            exportProtocol(module, source, language);
+        else
+            printProtocol(module, source, language);
     }
-    if (module.state.exportMode)
-        exportProtocol(module, source, language);
-    else
-        printProtocol(module, source, language);
     // Also after a cancel or a failure, so the next job is not refused as busy.
-    const bool whole = module.prDialogEnd();
+    const bool whole = module.endJob();
     module.setHost(nullptr);
     return whole;
 }

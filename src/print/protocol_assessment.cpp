@@ -100,7 +100,7 @@ void printAssessmentSection(PrintModule& module, const QList<MeasurementRecord>&
     module.printAt(state.leftMargin, state.curY, titles.section, 12, true, false);
     module.printCRLF(LineAdvance * 1.5);
     for (const QString& line : lines) {
-        module.print1Spalte(line, state.leftMargin, state.curY);
+        module.printText(line, state.leftMargin, state.curY);
         module.printCRLF(LineAdvance);
     }
     module.printCRLF(LineAdvance);
@@ -147,7 +147,7 @@ void printAssessmentSection(PrintModule& module, const QList<MeasurementRecord>&
             continue;
         RowAssessment reasonsOnly = result;
         reasonsOnly.verdict = assessment::Verdict::None;
-        module.print1Spalte(assessment_texts::verdictWithReasons(reasonsOnly, language),
+        module.printText(assessment_texts::verdictWithReasons(reasonsOnly, language),
                             state.columns[2].x, state.curY);
         module.printCRLF(LineAdvance);
     }

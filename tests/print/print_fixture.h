@@ -20,27 +20,22 @@
 // `prepare` chose its output), the next ones answer the page prompts; the prompts are counted.
 class ScriptedHost final : public PrintHost {
 public:
-    QQueue<int> answers;
+    QQueue<PrintChoice> answers;
     std::function<bool(PrintModule&)> prepare;
     QList<int> promptedPages;
 
     explicit ScriptedHost(PrintModule& module) : module_(module) {}
-    int startJob(const QString&) override
+    PrintChoice startJob(const QString&) override
     {
-        const int choice = answers.isEmpty() ? print_choice::All : answers.dequeue();
-        module_.state.printChoice = choice;
-        if (choice == print_choice::Cancelled || (prepare && !prepare(module_))) {
-            module_.state.printChoice = print_choice::Cancelled;
-            module_.state.jobActive = false;
-            return print_choice::Cancelled;
-        }
-        module_.state.jobActive = true;
+        const PrintChoice choice = answers.isEmpty() ? PrintChoice::All : answers.dequeue();
+        if (choice == PrintChoice::Cancelled || (prepare && !prepare(module_)))
+            return PrintChoice::Cancelled;
         return choice;
     }
-    int nextPage() override
+    PrintChoice nextPage() override
     {
-        promptedPages.append(module_.state.pageNo);
-        return answers.isEmpty() ? print_choice::ThisPage : answers.dequeue();
+        promptedPages.append(module_.job().pageNo());
+        return answers.isEmpty() ? PrintChoice::ThisPage : answers.dequeue();
     }
 
 private:
@@ -73,8 +68,8 @@ struct LayoutFixture {
     {
         module.setLanguage(language);
         host.prepare(module);
-        module.state.printChoice = print_choice::All;
-        module.state.jobActive = true;
+        module.job().start(QStringLiteral("Job"));
+        module.job().choose(PrintChoice::All);
     }
 };
 

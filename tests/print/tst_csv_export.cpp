@@ -53,8 +53,8 @@ private slots:
         wanted.replace("@PROJECT@", (base + ".hed").toLatin1());
         QCOMPARE(contentOf(file), wanted);
         QVERIFY(run.prompter.asked.isEmpty());
-        QVERIFY(!run.module.state.jobActive);
-        QVERIFY(!run.module.state.exportMode);
+        QVERIFY(!run.module.job().active());
+        QVERIFY(!run.module.exportMode());
     }
 
     void profileWithoutComments()
@@ -95,8 +95,8 @@ private slots:
         QTemporaryDir dir;
         const QString file = dir.filePath("x.csv");
         LayoutFixture f;
-        f.module.state.printChoice = print_choice::All;
-        f.module.state.jobActive = true;
+        f.module.job().start("Job");
+        f.module.job().choose(PrintChoice::All);
         QVERIFY(f.module.openExport(file));
         f.module.printInit(1, "Job"); // nothing in export mode
         f.module.printPageHeader();   // nothing
@@ -109,7 +109,7 @@ private slots:
         f.module.printCell(QString(), 0, 0); // a null text writes no field
         f.module.printCell("y", 1, 0);
         f.module.printCRLF(-1); // only ends the line
-        QVERIFY(f.module.prDialogEnd());
+        QVERIFY(f.module.endJob());
         QCOMPARE(contentOf(file), QByteArray("A;B\r\nx;y\r\n"));
         QVERIFY(!f.device);
     }
@@ -131,7 +131,7 @@ private slots:
             ExportRun run;
             if (run.run(sourceWith(2000), file, 2))
                 return 1;
-            if (run.prompter.asked.size() != 1 || run.module.state.jobActive)
+            if (run.prompter.asked.size() != 1 || run.module.job().active())
                 return 2;
             const Prompter::Message& m = run.prompter.asked[0];
             return m.text == QStringLiteral("The export failed: the file %1 could not be written "
@@ -154,8 +154,8 @@ private slots:
         ExportRun run;
         QVERIFY(!run.run(sourceWith(1), dir.filePath("missing/x.csv"), 1));
         QVERIFY(!run.module.fileErrorText().isEmpty());
-        QVERIFY(!run.module.state.jobActive);
-        QVERIFY(!run.module.state.exportMode);
+        QVERIFY(!run.module.job().active());
+        QVERIFY(!run.module.exportMode());
         QVERIFY(QDir(dir.path()).isEmpty());
     }
 };

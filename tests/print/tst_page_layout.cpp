@@ -154,12 +154,12 @@ private slots:
         f.startJob();
         f.module.printInit(1, "Job");
         f.module.printPageHeader();
-        f.module.print1Spalte("before", 20, f.module.state.curY);
+        f.module.printText("before", 20, f.module.state.curY);
         f.module.printCRLF(-1);
-        f.module.print1Spalte("after", 20, f.module.state.curY);
+        f.module.printText("after", 20, f.module.state.curY);
         QCOMPARE(f.device->ofKind(Kind::NewPage).size(), 1);
         QCOMPARE(f.device->findText("before")->page, 1);
-        QCOMPARE(f.module.state.pageNo, 2);
+        QCOMPARE(f.module.job().pageNo(), 2);
         const QList<RecordingDevice::Drawn> rects = f.device->ofKind(Kind::Rect);
         QCOMPARE(rects.size(), 2);
         QCOMPARE(rects[1].page, 2);
@@ -230,7 +230,7 @@ private slots:
         QCOMPARE(f.device->findText(language == 1 ? "Projektkopf:" : "Project header:")->at.x(),
                  20.0);
         QCOMPARE(f.device->documentsEnded, 1);
-        QVERIFY(!f.module.state.jobActive);
+        QVERIFY(!f.module.job().active());
     }
 
     void headerCaptionsNeverReachTheirValues_data()
@@ -259,8 +259,8 @@ private slots:
     void cancelAtThePromptForPageThreeLeavesTwoPages()
     {
         LayoutFixture f;
-        f.host.answers << print_choice::ThisPage << print_choice::ThisPage
-                       << print_choice::Cancelled;
+        f.host.answers << PrintChoice::ThisPage << PrintChoice::ThisPage
+                       << PrintChoice::Cancelled;
         QVERIFY(!printListe(f.module, sourceWith(40), f.host, 1));
         QCOMPARE(f.host.promptedPages, (QList<int>{2, 3}));
         QCOMPARE(f.device->pages, 2);
@@ -268,7 +268,7 @@ private slots:
         QCOMPARE(f.device->drawn.last().page, 2);
         QCOMPARE(f.device->documentsEnded, 1);
         QVERIFY(f.prompter.asked.isEmpty());
-        QVERIFY(!f.module.state.jobActive);
+        QVERIFY(!f.module.job().active());
     }
 
     void printAllAsksNoPrompt()
@@ -277,7 +277,7 @@ private slots:
         QVERIFY(printListe(f.module, sourceWith(40), f.host, 1));
         QVERIFY(f.host.promptedPages.isEmpty());
         QCOMPARE(f.device->pages, 4);
-        QCOMPARE(f.module.state.pageNo, 4);
+        QCOMPARE(f.module.job().pageNo(), 4);
         QCOMPARE(f.device->documentsEnded, 1);
         // Every text starts above the bottom limit plus the title row of a block, and ends on
         // the page.
@@ -329,7 +329,7 @@ private slots:
         if (failAtCall > 0)
             QCOMPARE(f.device->drawn.size(), failAtCall - 1); // nothing after the failure
         QCOMPARE(f.device->documentsEnded, pages > 0 ? 1 : 0);
-        QVERIFY(!f.module.state.jobActive);
+        QVERIFY(!f.module.job().active());
 
         // The next job is not refused.
         f.configure = {};
@@ -359,7 +359,7 @@ private slots:
         QFETCH(int, language);
         QFETCH(Prompter::Message, message);
         LayoutFixture f;
-        f.module.state.jobActive = true;
+        QVERIFY(f.module.job().start("the job before"));
         QVERIFY(!printListe(f.module, sourceWith(1), f.host, language));
         QCOMPARE(f.prompter.asked, QList<Prompter::Message>{message});
         QVERIFY(!f.device); // the dialog was not shown

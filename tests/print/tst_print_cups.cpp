@@ -45,7 +45,7 @@ private slots:
         QVERIFY(printListe(module, source, dialog, 1));
         QVERIFY(prompter.asked.isEmpty());
         QCOMPARE(module.currentPrinter, queue);
-        const int pages = module.state.pageNo;
+        const int pages = module.job().pageNo();
 
         // cups-pdf writes the file when the spooler has converted the job.
         QString pdf;

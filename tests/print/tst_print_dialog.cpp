@@ -157,7 +157,7 @@ private slots:
         QVERIFY(!whole);
         QCOMPARE(shown, texts);
         QCOMPARE(printWhat, QString("ID: Q12, SF6 Leistungsschalter"));
-        QVERIFY(!f.module.state.jobActive);
+        QVERIFY(!f.module.job().active());
         QVERIFY(f.prompter.scripted.asked.isEmpty());
     }
 
@@ -296,8 +296,8 @@ private slots:
         else
             QVERIFY(f.prompter.scripted.asked.isEmpty());
         QCOMPARE(contentOf(file).startsWith("Projektkopf:;"), replaced);
-        QVERIFY(!f.module.state.jobActive);
-        QVERIFY(!f.module.state.exportMode);
+        QVERIFY(!f.module.job().active());
+        QVERIFY(!f.module.exportMode());
     }
 
     void exportFileThatCannotBeOpened()
@@ -313,7 +313,7 @@ private slots:
                      {"Unable to open file. Close other applications if they use this file!",
                       "Error opening file", Prompter::Buttons::Ok, Prompter::Icon::Exclamation}}));
         QCOMPARE(f.prompter.scripted.beepsBefore, QList<int>{0}); // a beep, then the message
-        QVERIFY(!f.module.state.jobActive);
+        QVERIFY(!f.module.job().active());
     }
 
     void saveAsPdf()
@@ -325,7 +325,7 @@ private slots:
                  (QList<QStringList>{{"Save ID: Q12, SF6 Leistungsschalter as PDF", "Q12.pdf",
                                       "PDF (*.pdf);;All (*.*)"}}));
         QVERIFY(contentOf(f.dir.filePath("protocol.pdf")).startsWith("%PDF-"));
-        QVERIFY(!f.module.state.jobActive);
+        QVERIFY(!f.module.job().active());
         QVERIFY(f.prompter.scripted.asked.isEmpty());
     }
 
@@ -358,24 +358,25 @@ private slots:
                          "available"));
         QCOMPARE(f.prompter.scripted.asked[0].title, QString("Fehler!"));
         QCOMPARE(f.prompter.scripted.beepsBefore, QList<int>{0});
-        QVERIFY(!f.module.state.jobActive);
+        QVERIFY(!f.module.job().active());
     }
 
     void pagePrompt()
     {
         DialogFixture f;
         PrintDialog dialog(f.app, f.module, f.source, InstalledPrinters{{"Büro"}, "Büro"});
-        int choice = 0;
+        PrintJob& job = f.module.job();
+        QVERIFY(job.start("ID: Q12, SF6 Leistungsschalter"));
         {
             ModalDriver first("Dlg_Print", [](QWidget* w) {
                 click(w, "But_Print1Page");
                 return true;
             });
-            choice = dialog.startJob("ID: Q12, SF6 Leistungsschalter");
+            job.choose(dialog.startJob("ID: Q12, SF6 Leistungsschalter"));
         }
-        QCOMPARE(choice, print_choice::ThisPage);
-        QVERIFY(f.module.state.jobActive);
-        f.module.state.pageNo = 2;
+        QCOMPARE(job.choice(), PrintChoice::ThisPage);
+        QVERIFY(job.active());
+        QVERIFY(job.nextPage()); // page 2, asked first
         QStringList seen;
         ModalDriver prompt("Dlg_Print", [&](QWidget* w) {
             seen << child<QLabel>(w, "Lbl_Seite")->text();
@@ -386,9 +387,9 @@ private slots:
             click(w, "But_Esc");
             return true;
         });
-        QCOMPARE(dialog.nextPage(), print_choice::Cancelled);
+        QCOMPARE(dialog.nextPage(), PrintChoice::Cancelled);
         QCOMPARE(seen, (QStringList{"Seite 2", "0", "0", "0", "0", "1", "1"}));
-        f.module.prDialogEnd();
+        f.module.endJob();
     }
 };
 

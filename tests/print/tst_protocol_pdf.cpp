@@ -266,7 +266,7 @@ private slots:
         ScriptedHost host(module);
         host.prepare = [&](PrintModule& m) { return m.usePdf(dir.filePath("again.pdf"), "x"); };
         QVERIFY(printListe(module, sourceWith(40), host, 1));
-        const int pages = module.state.pageNo;
+        const int pages = module.job().pageNo();
         QVERIFY(pages >= 3);
         QVERIFY(toolOutput("pdfinfo", {file})
                     .contains(QRegularExpression(QStringLiteral("Pages:\\s+%1\\n").arg(pages))));
