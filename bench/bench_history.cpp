@@ -60,9 +60,10 @@ void importFigure(const QString& folder, int profiles)
     QStringList bases;
     for (int i = 0; i < profiles; ++i) {
         const QString id = QStringLiteral("Q%1").arg(i % 100);
-        const QString base = QStringLiteral("%1/%2").arg(folder, object_id::profileBaseName(
-                                                                      id, QDate(2000, 1, 1).addDays(i)));
-        profile_files::createProfileFiles(base, {id, QStringLiteral("Breaker"), QStringLiteral("Kim")});
+        const QString base = QStringLiteral("%1/%2").arg(
+            folder, object_id::profileBaseName(id, QDate(2000, 1, 1).addDays(i)));
+        profile_files::createProfileFiles(base,
+                                          {id, QStringLiteral("Breaker"), QStringLiteral("Kim")});
         profile_files::writeProfileData(base, {QStringLiteral("a comment")}, rowsOf(i));
         bases.append(base);
     }

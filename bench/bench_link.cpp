@@ -8,8 +8,8 @@
 //    against the wall time of that wait.
 // It asserts nothing: a busy machine changes the figures, never the exit code.
 #include "link/telegram.h"
-#include "process_cpu.h"
 #include "link/telegram_log.h"
+#include "process_cpu.h"
 #include "simulated_instrument.h"
 
 #include <QCoreApplication>
@@ -19,7 +19,6 @@
 
 #include <algorithm>
 #include <cmath>
-
 
 namespace {
 

@@ -1,12 +1,12 @@
 // CPU share of the program during a single measurement (ramp 1000/3000/1000 ms, about 6 s)
 // against the simulator running as a process of its own, paced at 9600 baud, so the figure is
 // the program's alone.
+#include "context/app_context.h"
 #include "link/transceiver.h"
+#include "measurement/measurement_cycle.h"
 #include "platform/clock.h"
 #include "process_cpu.h"
-#include "measurement/measurement_cycle.h"
 #include "scripted_prompter.h"
-#include "context/app_context.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -53,7 +53,8 @@ int main(int argc, char* argv[])
     simulator.waitForFinished(3000);
     const double share = 100.0 * cpuMs / wallMs;
     out << "single measurement, ramp 1000/3000/1000 ms: wall " << wallMs / 1000.0 << " s, CPU "
-        << cpuMs << " ms, " << QString::number(share, 'f', 2) << " % (goal < 2 %): "
-        << (share < 2.0 ? "met" : "missed") << (taken ? "" : " (no record was taken)") << "\n";
+        << cpuMs << " ms, " << QString::number(share, 'f', 2)
+        << " % (goal < 2 %): " << (share < 2.0 ? "met" : "missed")
+        << (taken ? "" : " (no record was taken)") << "\n";
     return 0;
 }

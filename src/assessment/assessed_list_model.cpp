@@ -108,22 +108,17 @@ QString AssessedListModel::extraText(int row, int extra) const
 {
     const RowAssessment& result = assessed_[row];
     switch (extra) {
-    case Verdict:
-        return assessment_texts::verdictWithReasons(result, language_);
+    case Verdict: return assessment_texts::verdictWithReasons(result, language_);
     case Limit: {
         const QList<MeasurementRecord>& records = lists_.measurementRecords();
         const QString unit = row < records.size() ? records[row][RecordField::Unit] : QString();
         return result.limit ? assessment_texts::limitBeside(*result.limit, unit, QLocale())
                             : QString();
     }
-    case Corrected:
-        return assessment_texts::resistance(result.corrected, QLocale());
-    case Deviation:
-        return assessment_texts::deviationCell(result, language_, QLocale());
-    case Previous:
-        return assessment_texts::resistance(result.previous, QLocale());
-    case Change:
-        return assessment_texts::changeCell(result, language_, QLocale());
+    case Corrected: return assessment_texts::resistance(result.corrected, QLocale());
+    case Deviation: return assessment_texts::deviationCell(result, language_, QLocale());
+    case Previous: return assessment_texts::resistance(result.previous, QLocale());
+    case Change: return assessment_texts::changeCell(result, language_, QLocale());
     }
     return {};
 }

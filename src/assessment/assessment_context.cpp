@@ -5,8 +5,7 @@ AssessmentContext AssessmentContext::load(const QString& basePath)
     return load(basePath, FolderPreviousTests());
 }
 
-AssessmentContext AssessmentContext::load(const QString& basePath,
-                                          const PreviousTestSource& source)
+AssessmentContext AssessmentContext::load(const QString& basePath, const PreviousTestSource& source)
 {
     AssessmentContext context;
     if (basePath.isEmpty())

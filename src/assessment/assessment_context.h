@@ -7,7 +7,7 @@
 // What a profile is assessed against: its side file and its previous test.
 struct AssessmentContext {
     AssessmentSettings settings;
-    QStringList problems;              // damaged side-file lines, or why it cannot be read
+    QStringList problems; // damaged side-file lines, or why it cannot be read
     std::optional<PreviousTest> previous;
 
     // Nothing for an empty base path. The previous test comes from the source, by default the

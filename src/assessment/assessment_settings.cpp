@@ -77,7 +77,10 @@ std::optional<bool> onOff(const QString& text)
     return std::nullopt;
 }
 
-QString onOffText(bool on) { return on ? QStringLiteral("on") : QStringLiteral("off"); }
+QString onOffText(bool on)
+{
+    return on ? QStringLiteral("on") : QStringLiteral("off");
+}
 
 double* numberOf(Setting setting, AssessmentSettings& settings)
 {
@@ -103,8 +106,8 @@ double valueOf(Setting setting, const AssessmentSettings& settings)
 
 std::optional<Setting> settingOf(const QString& key)
 {
-    for (Setting setting : {Setting::Balance, Setting::Change, Setting::Reference,
-                            Setting::MinimumCurrent})
+    for (Setting setting :
+         {Setting::Balance, Setting::Change, Setting::Reference, Setting::MinimumCurrent})
         if (key == assessment_rules::keyOf(setting))
             return setting;
     return std::nullopt;
@@ -154,10 +157,9 @@ QString takeLimit(const QString& key, const QString& argument, const QString& va
         settings.defaultLimit = limit;
         return {};
     }
-    settings.limits.removeIf(
-        [&](const std::pair<const QString&, ResistanceLimit&>& entry) {
-            return samePoint(entry.first, argument);
-        });
+    settings.limits.removeIf([&](const std::pair<const QString&, ResistanceLimit&>& entry) {
+        return samePoint(entry.first, argument);
+    });
     settings.limits.insert(argument, *limit);
     return {};
 }
@@ -173,9 +175,9 @@ QString takeLine(const QString& line, AssessmentSettings& settings)
     const bool takesArgument = key == QLatin1String("limit") || key == QLatin1String("group") ||
                                key == QLatin1String("compensation");
     if (takesArgument == argument.isEmpty())
-        return takesArgument ? QStringLiteral("'%1' needs a name").arg(key)
-                             : QStringLiteral("unknown setting '%1'")
-                                   .arg(line.left(equals).trimmed());
+        return takesArgument
+                   ? QStringLiteral("'%1' needs a name").arg(key)
+                   : QStringLiteral("unknown setting '%1'").arg(line.left(equals).trimmed());
 
     if (key == QLatin1String("limit") || key == QLatin1String("default"))
         return takeLimit(key, argument, value, settings);
@@ -229,7 +231,10 @@ QString decode(const QByteArray& text)
 
 } // namespace
 
-QString pathFor(const QString& basePath) { return basePath + Extension; }
+QString pathFor(const QString& basePath)
+{
+    return basePath + Extension;
+}
 
 std::pair<QString, QString> subjectOf(const QString& line)
 {

@@ -19,7 +19,7 @@ struct ResistanceLimit {
     }
 
     double value = 0;
-    QString unit; // "mOhm" or "uOhm"
+    QString unit;    // "mOhm" or "uOhm"
     QString spelled; // the number as the user wrote it, when it says more than the value's text
 
     double milliohm() const { return unit == QLatin1String("uOhm") ? value / 1000.0 : value; }
@@ -43,15 +43,15 @@ struct AssessmentSettings {
     QMap<QString, ResistanceLimit> limits; // by measuring point, trimmed, one per point by
                                            // assessment_rules::samePoint
     std::optional<ResistanceLimit> defaultLimit;
-    QList<PoleGroup> groups;               // groups the user named
-    bool autoGroups = true;                // the rule by phase marks for the other points
-    double balanceThreshold = 50;          // % above the lowest pole of the group
-    double changeThreshold = 20;           // % rise against the previous test
-    double referenceTemperature = 20;      // °C
-    bool checkCorrected = false;           // limits against the temperature-corrected value
-    QMap<QString, bool> compensation;      // row key (see rowKey) -> compensation on
-    std::optional<double> minimumCurrent;  // A; rows measured below it cannot be assessed
-    QStringList unreadLines;               // damaged lines, kept verbatim on every rewrite
+    QList<PoleGroup> groups;              // groups the user named
+    bool autoGroups = true;               // the rule by phase marks for the other points
+    double balanceThreshold = 50;         // % above the lowest pole of the group
+    double changeThreshold = 20;          // % rise against the previous test
+    double referenceTemperature = 20;     // °C
+    bool checkCorrected = false;          // limits against the temperature-corrected value
+    QMap<QString, bool> compensation;     // row key (see rowKey) -> compensation on
+    std::optional<double> minimumCurrent; // A; rows measured below it cannot be assessed
+    QStringList unreadLines;              // damaged lines, kept verbatim on every rewrite
     // The thresholds and the minimum current as the user wrote them, by side-file key, where
     // that says more than the value's shortest text ("12.3456789012345678").
     QMap<QString, QString> numberTexts;
@@ -107,9 +107,9 @@ QString settingText(const AssessmentSettings& settings, assessment_rules::Settin
 QStringList problemLines(const QString& basePath, const QStringList& problems);
 
 struct LoadResult {
-    bool ok = true;        // false only when a file is there but cannot be read
+    bool ok = true; // false only when a file is there but cannot be read
     QString error;
-    Parsed parsed;         // default settings when there is no file
+    Parsed parsed; // default settings when there is no file
 };
 LoadResult load(const QString& basePath);
 // Written whole to a temporary file that then replaces the old one; the reason on failure.

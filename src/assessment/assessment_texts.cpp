@@ -73,8 +73,7 @@ QString balanceState(assessment::Balance balance, int language)
     case Balance::Implausible: return pick(language, "unplausibel", "implausible");
     case Balance::OverRange: return pick(language, "Messbereich überschritten", "over range");
     case Balance::NoReading: return pick(language, "kein Messwert", "no reading");
-    case Balance::OnlyPole:
-        return pick(language, "einziger plausibler Pol", "only plausible pole");
+    case Balance::OnlyPole: return pick(language, "einziger plausibler Pol", "only plausible pole");
     default: return {};
     }
 }
@@ -149,8 +148,7 @@ QString resistance(const std::optional<double>& milliohm, const QLocale& locale)
                                    QStringLiteral(" uOhm"),
                                locale);
     return withDecimalMark(
-        QString::number(*milliohm, 'f', *milliohm < 10 ? 3 : 2) + QStringLiteral(" mOhm"),
-        locale);
+        QString::number(*milliohm, 'f', *milliohm < 10 ? 3 : 2) + QStringLiteral(" mOhm"), locale);
 }
 
 QString limit(const ResistanceLimit& value, const QLocale& locale)
@@ -158,8 +156,7 @@ QString limit(const ResistanceLimit& value, const QLocale& locale)
     return withDecimalMark(side_file::limitText(value), locale);
 }
 
-QString limitBeside(const ResistanceLimit& value, const QString& readingUnit,
-                    const QLocale& locale)
+QString limitBeside(const ResistanceLimit& value, const QString& readingUnit, const QLocale& locale)
 {
     const QString given = limit(value, locale);
     const QString unit = readingUnit.trimmed();
@@ -195,23 +192,24 @@ Titles titles(int language, double referenceTemperature)
                 QStringLiteral("! Schwelle überschritten; korr.: mit auf %1 °C umgerechneten "
                                "Werten verglichen")
                     .arg(reference)};
-    return {QStringLiteral("Pass/Fail"),
-            QStringLiteral("Limit"),
-            QStringLiteral("Pole dev."),
-            QStringLiteral("R at %1 °C").arg(reference),
-            QStringLiteral("Change"),
-            QStringLiteral("Assessment"),
-            QStringLiteral("%1 of %2 points within limits"),
-            QStringLiteral("Corrected to %1 °C: R · (1 + alpha · (%1 − 20)) / (1 + alpha · (T − 20)), "
-                           "alpha %2 1/K")
-                .arg(reference, QStringLiteral("%2")),
-            QStringLiteral("Previous test: %1"),
-            QStringLiteral("Previous"),
-            QStringLiteral("Not used:"),
-            QStringLiteral("No previous test"),
-            QStringLiteral("! above the threshold; corr.: compared with values corrected to "
-                           "%1 °C")
-                .arg(reference)};
+    return {
+        QStringLiteral("Pass/Fail"),
+        QStringLiteral("Limit"),
+        QStringLiteral("Pole dev."),
+        QStringLiteral("R at %1 °C").arg(reference),
+        QStringLiteral("Change"),
+        QStringLiteral("Assessment"),
+        QStringLiteral("%1 of %2 points within limits"),
+        QStringLiteral("Corrected to %1 °C: R · (1 + alpha · (%1 − 20)) / (1 + alpha · (T − 20)), "
+                       "alpha %2 1/K")
+            .arg(reference, QStringLiteral("%2")),
+        QStringLiteral("Previous test: %1"),
+        QStringLiteral("Previous"),
+        QStringLiteral("Not used:"),
+        QStringLiteral("No previous test"),
+        QStringLiteral("! above the threshold; corr.: compared with values corrected to "
+                       "%1 °C")
+            .arg(reference)};
 }
 
 } // namespace assessment_texts

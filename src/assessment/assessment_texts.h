@@ -48,19 +48,19 @@ QString withDecimalMark(QString text, const QLocale& locale);
 
 // Column titles of the extra list columns and the protocol section, by language.
 struct Titles {
-    QString verdict;     // "Pass/Fail"
-    QString limit;       // "Limit"
-    QString deviation;   // "Pole dev."
-    QString corrected;   // "R at 20 °C"
-    QString change;      // "Change"
-    QString section;     // "Assessment"
-    QString summary;     // "%1 of %2 points within limits"
-    QString correction;  // "Corrected to 20 °C: R / (1 + alpha · (T − 20)), alpha %2 1/K"
-    QString previous;    // "Previous test: %1"
+    QString verdict;       // "Pass/Fail"
+    QString limit;         // "Limit"
+    QString deviation;     // "Pole dev."
+    QString corrected;     // "R at 20 °C"
+    QString change;        // "Change"
+    QString section;       // "Assessment"
+    QString summary;       // "%1 of %2 points within limits"
+    QString correction;    // "Corrected to 20 °C: R / (1 + alpha · (T − 20)), alpha %2 1/K"
+    QString previous;      // "Previous test: %1"
     QString previousValue; // "Previous"
-    QString problems;    // "Not used:"
-    QString noPrevious;  // "No previous test"
-    QString legend;      // what "!" and "corr." mean
+    QString problems;      // "Not used:"
+    QString noPrevious;    // "No previous test"
+    QString legend;        // what "!" and "corr." mean
 };
 Titles titles(int language, double referenceTemperature);
 

@@ -11,11 +11,11 @@ namespace {
 
 // One place in a name where a phase mark could stand.
 struct Mark {
-    int set = 0;        // which marks go together
+    int set = 0;         // which marks go together
     bool letter = false; // a single letter: counts only with a partner
     qsizetype start = 0;
     qsizetype length = 0;
-    QString which;      // the mark itself, normalised ("1", "B")
+    QString which; // the mark itself, normalised ("1", "B")
 };
 
 struct MarkSet {
@@ -27,14 +27,14 @@ struct MarkSet {
 const QList<MarkSet>& markSets()
 {
     const auto bounded = [](const char* mark) {
-        return QRegularExpression(QStringLiteral("(?<=^|[\\s\\-_/.])(%1)(?=$|[\\s\\-_/.])")
-                                      .arg(QLatin1String(mark)),
-                                  QRegularExpression::CaseInsensitiveOption);
+        return QRegularExpression(
+            QStringLiteral("(?<=^|[\\s\\-_/.])(%1)(?=$|[\\s\\-_/.])").arg(QLatin1String(mark)),
+            QRegularExpression::CaseInsensitiveOption);
     };
     static const QList<MarkSet> sets{
-        {bounded("L([123])"), false},        {bounded("Ph([123])"), false},
-        {bounded("Pole? ?([123])"), false},  {bounded("([UVW])"), true},
-        {bounded("([RST])"), true},          {bounded("([ABC])"), true},
+        {bounded("L([123])"), false},       {bounded("Ph([123])"), false},
+        {bounded("Pole? ?([123])"), false}, {bounded("([UVW])"), true},
+        {bounded("([RST])"), true},         {bounded("([ABC])"), true},
     };
     return sets;
 }
@@ -103,8 +103,8 @@ QList<PoleGroup> groupByMarks(QStringList& open, bool letters)
             continue;
         PoleGroup group;
         const Candidate& first = members.first();
-        group.name = QString(first.point).replace(first.mark.start, first.mark.length,
-                                                  QStringLiteral("*"));
+        group.name =
+            QString(first.point).replace(first.mark.start, first.mark.length, QStringLiteral("*"));
         for (const Candidate& member : members) {
             group.points.append(member.point);
             open.removeAll(member.point);
@@ -116,7 +116,10 @@ QList<PoleGroup> groupByMarks(QStringList& open, bool letters)
 
 } // namespace
 
-bool hasPhaseMark(const QString& point) { return !marksIn(point.trimmed()).isEmpty(); }
+bool hasPhaseMark(const QString& point)
+{
+    return !marksIn(point.trimmed()).isEmpty();
+}
 
 Grouping group(const QStringList& points, const AssessmentSettings& settings)
 {

@@ -31,8 +31,11 @@ std::optional<PreviousTest> read(const QString& basePath)
         profile_files::loadProfileFiles(basePath, profile_files::OpenThreshold);
     if (loaded.status != profile_files::LoadStatus::Loaded)
         return std::nullopt;
-    PreviousTest test{basePath, loaded.content.header.objectId.trimmed(),
-                      dateOf(QFileInfo(basePath).fileName()), loaded.content.rows, {}};
+    PreviousTest test{basePath,
+                      loaded.content.header.objectId.trimmed(),
+                      dateOf(QFileInfo(basePath).fileName()),
+                      loaded.content.rows,
+                      {}};
     const side_file::LoadResult notes = side_file::load(basePath);
     if (notes.ok)
         test.compensation = notes.parsed.settings.compensation;

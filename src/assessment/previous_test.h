@@ -26,8 +26,7 @@ class PreviousTestSource {
 public:
     virtual ~PreviousTestSource() = default;
     // The previous test of the test at basePath of the object objectId, dated `date`.
-    virtual std::optional<PreviousTest> previousOf(const QString& basePath,
-                                                   const QString& objectId,
+    virtual std::optional<PreviousTest> previousOf(const QString& basePath, const QString& objectId,
                                                    const QDate& date) const = 0;
 };
 

@@ -32,8 +32,8 @@ bool plausible(const RowAssessment& row)
 }
 
 std::optional<double> correctedReading(const MeasurementRecord& row, double milliohm,
-                                       const QMap<QString, bool>& compensation,
-                                       const QString& key, double reference)
+                                       const QMap<QString, bool>& compensation, const QString& key,
+                                       double reference)
 {
     // Only rows measured with the instrument's compensation known to be off are corrected.
     const auto noted = compensation.constFind(key);
@@ -103,9 +103,10 @@ void judge(RowAssessment& result, const MeasurementRecord& row, const Assessment
         result.verdict = Verdict::Fail;
         return;
     }
-    const double value = settings.checkCorrected && result.corrected ? *result.corrected
-                                                                      : *result.milliohm;
-    result.verdict = steps(value) <= steps(result.limit->milliohm()) ? Verdict::Pass : Verdict::Fail;
+    const double value =
+        settings.checkCorrected && result.corrected ? *result.corrected : *result.milliohm;
+    result.verdict =
+        steps(value) <= steps(result.limit->milliohm()) ? Verdict::Pass : Verdict::Fail;
 }
 
 void balance(QList<RowAssessment>& result, const QList<MeasurementRecord>& rows,
@@ -154,8 +155,8 @@ void balance(QList<RowAssessment>& result, const QList<MeasurementRecord>& rows,
             else {
                 row.deviation = (value(i) - *lowest) / *lowest * 100.0;
                 row.deviationCorrected = allCorrected;
-                row.balance = *row.deviation > settings.balanceThreshold ? Balance::Above
-                                                                         : Balance::Within;
+                row.balance =
+                    *row.deviation > settings.balanceThreshold ? Balance::Above : Balance::Within;
             }
         }
     }
@@ -215,7 +216,10 @@ std::optional<double> corrected(double milliohm, double alpha, double celsius, d
     return milliohm * wanted / measured;
 }
 
-qint64 steps(double milliohm) { return std::llround(milliohm * 10000.0); }
+qint64 steps(double milliohm)
+{
+    return std::llround(milliohm * 10000.0);
+}
 
 QList<RowAssessment> assess(const QList<MeasurementRecord>& rows,
                             const AssessmentSettings& settings,

@@ -46,24 +46,24 @@ enum class Change {
 
 // What the list, the protocol and the command line show for one row beyond its nineteen fields.
 struct RowAssessment {
-    std::optional<double> milliohm;  // the raw reading; nothing when it cannot be read
+    std::optional<double> milliohm; // the raw reading; nothing when it cannot be read
     bool overRange = false;
-    std::optional<double> corrected; // at the reference temperature, where it applies
+    std::optional<double> corrected;      // at the reference temperature, where it applies
     std::optional<ResistanceLimit> limit; // the limit the row was checked against
     assessment::Verdict verdict = assessment::Verdict::None;
     QList<assessment::Reason> reasons;
-    QString group;                   // the pole group's name
+    QString group; // the pole group's name
     assessment::Balance balance = assessment::Balance::None;
     std::optional<double> deviation; // % above the lowest plausible pole of its group
     bool deviationCorrected = false; // the group was compared with corrected values
     assessment::Change changeState = assessment::Change::None;
-    std::optional<double> previous;  // the value of the previous test compared with
-    std::optional<double> change;    // % against it
-    bool changeCorrected = false;    // both values corrected to the reference temperature
-    bool changeHigh = false;         // rise above the change threshold
+    std::optional<double> previous; // the value of the previous test compared with
+    std::optional<double> change;   // % against it
+    bool changeCorrected = false;   // both values corrected to the reference temperature
+    bool changeHigh = false;        // rise above the change threshold
 
-    bool unbalanced() const;         // a failed balance
-    bool failed() const;             // above its limit, a failed balance or a rise
+    bool unbalanced() const; // a failed balance
+    bool failed() const;     // above its limit, a failed balance or a rise
 };
 
 namespace assessment {
@@ -87,7 +87,7 @@ struct Summary {
     int passed = 0;
     int failedLimit = 0;
     int unknown = 0;
-    int failed = 0;  // rows above their limit, with a failed balance or a rise
+    int failed = 0; // rows above their limit, with a failed balance or a rise
 };
 Summary summarize(const QList<RowAssessment>& assessed);
 

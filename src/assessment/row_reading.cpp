@@ -57,7 +57,10 @@ QString rowKey(const QList<MeasurementRecord>& rows, qsizetype index)
     return occurrence == 1 ? key : key + QStringLiteral("|%1").arg(occurrence);
 }
 
-QString pointKey(const QString& name) { return name.trimmed().toCaseFolded(); }
+QString pointKey(const QString& name)
+{
+    return name.trimmed().toCaseFolded();
+}
 
 std::optional<double> current(const MeasurementRecord& row)
 {

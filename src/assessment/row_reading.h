@@ -26,7 +26,10 @@ std::optional<Temperature> temperature(const MeasurementRecord& row);
 std::optional<double> number(const QString& text);
 
 // The measuring point without the blanks a file read-back adds.
-inline QString point(const MeasurementRecord& row) { return row[RecordField::MeasPnt].trimmed(); }
+inline QString point(const MeasurementRecord& row)
+{
+    return row[RecordField::MeasPnt].trimmed();
+}
 
 // A measuring point's name as names are compared: without surrounding blanks, whatever the case.
 QString pointKey(const QString& name);

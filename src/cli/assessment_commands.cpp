@@ -2,8 +2,8 @@
 // file next to the profile), the verdict of every row, and the comparison with the previous test.
 #include "assessment/assessment_editor.h"
 #include "assessment/assessment_settings.h"
-#include "assessment/measuring_points.h"
 #include "assessment/assessment_texts.h"
+#include "assessment/measuring_points.h"
 #include "assessment/previous_test.h"
 #include "assessment/row_assessment.h"
 #include "cli/assessment_output.h"
@@ -62,10 +62,9 @@ AssessmentEditor::Problem change(const CommandArguments& arguments, AssessmentEd
         take(editor.setGroup(words[1], words[2]));
     if (arguments.has(Ungroup))
         editor.removeGroup(arguments.value(Ungroup));
-    for (const auto& [option, setting] : {std::pair{Balance, Setting::Balance},
-                                          std::pair{Change, Setting::Change},
-                                          std::pair{Reference, Setting::Reference},
-                                          std::pair{MinCurrent, Setting::MinimumCurrent}})
+    for (const auto& [option, setting] :
+         {std::pair{Balance, Setting::Balance}, std::pair{Change, Setting::Change},
+          std::pair{Reference, Setting::Reference}, std::pair{MinCurrent, Setting::MinimumCurrent}})
         if (arguments.has(option))
             take(editor.setNumber(setting, arguments.value(option)));
     if (arguments.has(Corrected))
@@ -80,11 +79,13 @@ AssessmentEditor::Problem change(const CommandArguments& arguments, AssessmentEd
 QString checkLimits(const CommandArguments& arguments)
 {
     const int words = int(arguments.positional().size()) - 1;
-    const int modes = int(arguments.has(Set)) + int(arguments.has(Default)) +
-                      int(arguments.has(Group));
+    const int modes =
+        int(arguments.has(Set)) + int(arguments.has(Default)) + int(arguments.has(Group));
     if (modes > 1)
         return QStringLiteral("--set, --default and --group exclude each other");
-    const int wanted = arguments.has(Set) ? 3 : arguments.has(Default) || arguments.has(Group) ? 2 : 0;
+    const int wanted = arguments.has(Set)                               ? 3
+                       : arguments.has(Default) || arguments.has(Group) ? 2
+                                                                        : 0;
     if (words != wanted)
         return arguments.has(Set)       ? QStringLiteral("--set takes POINT VALUE UNIT")
                : arguments.has(Default) ? QStringLiteral("--default takes VALUE UNIT")
@@ -109,8 +110,8 @@ bool profileExists(CliSession& cli, const QString& basePath)
 
 bool changesSettings(const CommandArguments& arguments)
 {
-    for (const QString& option : {Set, Default, Remove, Group, Ungroup, Balance, Change,
-                                  Reference, MinCurrent, Corrected, AutoGroups})
+    for (const QString& option : {Set, Default, Remove, Group, Ungroup, Balance, Change, Reference,
+                                  MinCurrent, Corrected, AutoGroups})
         if (arguments.has(option))
             return true;
     return false;
@@ -144,9 +145,9 @@ int limits(CliSession& cli, const CommandArguments& arguments)
             return cli.fail(exit_code::Usage, refused.text(language::English));
         *settings = editor.settings();
         if (const auto failed = side_file::save(basePath, *settings))
-            return cli.fail(exit_code::FileError,
-                            QStringLiteral("cannot write %1: %2")
-                                .arg(side_file::pathFor(basePath), *failed));
+            return cli.fail(
+                exit_code::FileError,
+                QStringLiteral("cannot write %1: %2").arg(side_file::pathFor(basePath), *failed));
         cli.recordSaved(basePath);
         if (arguments.has(Set))
             noteMissingRow(cli, basePath, arguments.positional()[1]);
@@ -175,8 +176,7 @@ int compare(CliSession& cli, const CommandArguments& arguments)
     }
     if (!previous) {
         cli.out << "previous=none" << Qt::endl;
-        cli.errors << "zadud-cli: no previous test of this object next to " << basePath
-                   << Qt::endl;
+        cli.errors << "zadud-cli: no previous test of this object next to " << basePath << Qt::endl;
         return exit_code::NotAssessed;
     }
     std::optional<AssessmentSettings> settings = assessment_output::loadSettings(cli, basePath);
@@ -204,15 +204,26 @@ QList<Command> assessmentCommands()
          "points no row has (no_row=) and points with a phase mark but no partner (ungrouped=); "
          "it exits 6 when a row fails its limit or its pole balance, else 7 when a verdict is "
          "unknown or no row could be assessed.",
-         1, 4, {Remove, Ungroup, Balance, Change, Reference, MinCurrent, Corrected, AutoGroups},
-         {Set, Default, Group, Check}, false, limits, checkLimits},
-        {"compare", "compare BASE [OLDBASE]",
+         1,
+         4,
+         {Remove, Ungroup, Balance, Change, Reference, MinCurrent, Corrected, AutoGroups},
+         {Set, Default, Group, Check},
+         false,
+         limits,
+         checkLimits},
+        {"compare",
+         "compare BASE [OLDBASE]",
          "Prints each measuring point's value, the previous test's value and the change in "
          "percent against the previous test of the same object (the newest profile of the same "
          "object id in the folder dated strictly before this one) or against OLDBASE, using "
          "temperature-corrected values when both rows have one; \"rise\" marks a rise above "
          "the change threshold. Exits 6 on a rise, 7 when there is no previous test or nothing "
          "could be compared.",
-         1, 2, {}, {}, false, compare},
+         1,
+         2,
+         {},
+         {},
+         false,
+         compare},
     };
 }

@@ -16,8 +16,9 @@ std::optional<AssessmentSettings> loadSettings(CliSession& cli, const QString& b
 {
     const side_file::LoadResult loaded = side_file::load(basePath);
     if (!loaded.ok) {
-        cli.fail(exit_code::FileError, QStringLiteral("cannot read %1: %2")
-                                           .arg(side_file::pathFor(basePath), loaded.error));
+        cli.fail(
+            exit_code::FileError,
+            QStringLiteral("cannot read %1: %2").arg(side_file::pathFor(basePath), loaded.error));
         return std::nullopt;
     }
     for (const QString& line : side_file::problemLines(basePath, loaded.parsed.problems))
@@ -55,8 +56,7 @@ void printSettings(CliSession& cli, const AssessmentSettings& settings)
     cli.out << "auto_groups=" << onOff(settings.autoGroups) << Qt::endl
             << "balance_threshold=" << side_file::settingText(settings, Setting::Balance)
             << Qt::endl
-            << "change_threshold=" << side_file::settingText(settings, Setting::Change)
-            << Qt::endl
+            << "change_threshold=" << side_file::settingText(settings, Setting::Change) << Qt::endl
             << "reference_temperature=" << side_file::settingText(settings, Setting::Reference)
             << Qt::endl
             << "check_corrected=" << onOff(settings.checkCorrected) << Qt::endl
@@ -185,14 +185,15 @@ int compare(CliSession& cli, const QList<MeasurementRecord>& rows,
         rise = rise || row.changeHigh;
         const QString today = row.changeCorrected ? assessment_texts::resistance(row.corrected)
                                                   : assessment_texts::resistance(row.milliohm);
-        cli.out << QStringList{row_reading::point(rows[i]), today,
+        cli.out << QStringList{row_reading::point(rows[i]),
+                               today,
                                assessment_texts::resistance(row.previous),
                                row.change ? assessment_texts::percent(row.change)
                                           : assessment_texts::changeState(row.changeState,
                                                                           language::English),
-                               row.change ? assessment_texts::basis(row.changeCorrected,
-                                                                    language::English)
-                                          : QString(),
+                               row.change
+                                   ? assessment_texts::basis(row.changeCorrected, language::English)
+                                   : QString(),
                                row.changeHigh ? QStringLiteral("rise") : QString()}
                        .join(QLatin1Char(';'))
                 << Qt::endl;
@@ -200,8 +201,8 @@ int compare(CliSession& cli, const QList<MeasurementRecord>& rows,
     if (rise)
         return exit_code::OutsideLimits;
     if (!compared) {
-        cli.errors << "zadud-cli: no measuring point could be compared with "
-                   << previous.basePath << Qt::endl;
+        cli.errors << "zadud-cli: no measuring point could be compared with " << previous.basePath
+                   << Qt::endl;
         return exit_code::NotAssessed;
     }
     return exit_code::Ok;

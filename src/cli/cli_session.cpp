@@ -83,15 +83,16 @@ bool CliSession::openLink(const GlobalOptions& options)
     QString reason;
     if (auto* qtPort = qobject_cast<QtSerialPort*>(&port))
         reason = qtPort->lastError();
-    QString message = QStringLiteral("cannot open the serial port %1%2")
-                          .arg(device, reason.isEmpty() ? QString() : QStringLiteral(": ") + reason);
+    QString message =
+        QStringLiteral("cannot open the serial port %1%2")
+            .arg(device, reason.isEmpty() ? QString() : QStringLiteral(": ") + reason);
     // A device that is there but refused is a missing group membership, not a missing adapter.
     if (port.lastOpenFailure() == SerialPort::OpenFailure::PermissionDenied)
-        message += QLatin1Char('\n') +
-                   (options.port.isEmpty()
-                        ? port_search::permissionNote(language::English, app.ports,
-                                                      {app.state.comPort})
-                        : port_search::devicePermissionNote(language::English, device));
+        message +=
+            QLatin1Char('\n') +
+            (options.port.isEmpty()
+                 ? port_search::permissionNote(language::English, app.ports, {app.state.comPort})
+                 : port_search::devicePermissionNote(language::English, device));
     fail(0, message);
     return false;
 }

@@ -14,7 +14,7 @@ struct GlobalOptions {
     int com = 0;      // a port number 1..15, mapped as the program maps it
     int language = 0; // 1 German, 2 English; 0: the language the program has stored
     bool demo = false;
-    QString logFile; // the telegram log for this run (instead of the stored one)
+    QString logFile;  // the telegram log for this run (instead of the stored one)
     QString database; // --db: the test history for this run (a file or a postgresql:// address)
     bool help = false;
     bool version = false;

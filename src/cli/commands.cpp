@@ -3,7 +3,8 @@
 const QList<Command>& commandTable()
 {
     static const QList<Command> table = instrumentCommands() + measureCommands() +
-                                        memoryCommands() + profileCommands() + assessmentCommands() + printCommands() +
+                                        memoryCommands() + profileCommands() +
+                                        assessmentCommands() + printCommands() +
                                         firmwareCommands() + portCommands() + historyCommands();
     return table;
 }

@@ -4,11 +4,11 @@
 #include "cli/exit_codes.h"
 #include "context/app_context.h"
 #include "context/settings_catalogue.h"
-#include "platform/clock.h"
 #include "history/history_archive.h"
 #include "history/history_sync.h"
 #include "history/history_trend.h"
 #include "history/test_version.h"
+#include "platform/clock.h"
 #include "profile/profile_files.h"
 
 #include <QDirIterator>
@@ -55,14 +55,15 @@ QString checkHistory(const CommandArguments& arguments)
         return QStringLiteral("history takes import, list, trend, report, sync or move");
     const int count = int(words.size()) - 1;
     if (count < shape->minimum || count > shape->maximum)
-        return QStringLiteral("usage: zadud-cli history %1").arg(sub + QLatin1Char(' ') +
-               (sub == Import ? QStringLiteral("LOCATION...")
-                : sub == Trend ? QStringLiteral("ID [--point P] [--corrected]")
-                : sub == Move  ? QStringLiteral("OLD_ID NEW_ID")
-                               : QString()))
+        return QStringLiteral("usage: zadud-cli history %1")
+            .arg(sub + QLatin1Char(' ') +
+                 (sub == Import  ? QStringLiteral("LOCATION...")
+                  : sub == Trend ? QStringLiteral("ID [--point P] [--corrected]")
+                  : sub == Move  ? QStringLiteral("OLD_ID NEW_ID")
+                                 : QString()))
             .trimmed();
     for (const QString& option : {QStringLiteral("--object"), QStringLiteral("--point"),
-                                 QStringLiteral("--corrected"), QStringLiteral("--older-than")})
+                                  QStringLiteral("--corrected"), QStringLiteral("--older-than")})
         if (arguments.has(option) && !shape->options.contains(option))
             return QStringLiteral("history %1 takes no %2").arg(sub, option);
     if (arguments.has(QStringLiteral("--older-than"))) {

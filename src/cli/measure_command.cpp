@@ -129,7 +129,8 @@ int measure(CliSession& cli, const CommandArguments& arguments)
             cli.errors << "zadud-cli: cannot note the temperature compensation in "
                        << side_file::pathFor(basePath) << ": " << remote.session.sideFileError()
                        << Qt::endl;
-        if (const int saved = profile_target::save(cli, basePath, remote.lists.commentLines(), rows);
+        if (const int saved =
+                profile_target::save(cli, basePath, remote.lists.commentLines(), rows);
             saved != exit_code::Ok)
             return saved;
         const std::optional<AssessmentSettings> settings =
@@ -138,8 +139,7 @@ int measure(CliSession& cli, const CommandArguments& arguments)
             return exit_code::FileError;
         // The whole profile, so the new row's pole group and previous test count too.
         const RowAssessment assessed =
-            assessment::assess(rows, *settings,
-                               previous_test::of(basePath, FolderPreviousTests()))
+            assessment::assess(rows, *settings, previous_test::of(basePath, FolderPreviousTests()))
                 .first();
         assessment_output::printVerdict(cli, assessed, *settings);
         return assessment_output::exitCode({assessed});
@@ -157,8 +157,10 @@ QList<Command> measureCommands()
          "[--demo-resistance MOHM]",
          "Runs one measurement like the start button and prints its record as 19 fields "
          "separated by ';'. With --demo, --demo-current (5 to 600 A) and --demo-resistance (0 to "
-         "999.9 mOhm) set what the simulated run measures, like the demo fields. With --profile the row goes on top of that profile, which is saved, and "
-         "its verdict follows: against its limit, its pole group and the previous test (exit 6 when "
+         "999.9 mOhm) set what the simulated run measures, like the demo fields. With --profile "
+         "the row goes on top of that profile, which is saved, and "
+         "its verdict follows: against its limit, its pole group and the previous test (exit 6 "
+         "when "
          "one fails, 7 when its verdict is unknown, with the reason); --restore first "
          "takes in the rows a crash left unsaved.",
          0,

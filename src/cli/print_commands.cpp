@@ -45,8 +45,7 @@ std::optional<PrintSource> loadSource(CliSession& session, const QString& basePa
         source.projectName = QDir::toNativeSeparators(
             QDir::cleanPath(QFileInfo(source.projectName).absoluteFilePath()));
         // What of the side file the protocol's assessment could not use.
-        for (const QString& line :
-             side_file::problemLines(basePath, source.assessment->problems))
+        for (const QString& line : side_file::problemLines(basePath, source.assessment->problems))
             session.errors << "zadud-cli: " << line << Qt::endl;
         return source;
     }

@@ -4,6 +4,8 @@
 #include "cli/commands.h"
 #include "cli/exit_codes.h"
 #include "cli/profile_target.h"
+#include "common/language.h"
+#include "context/app_context.h"
 #include "platform/clock.h"
 #include "profile/folder_creation.h"
 #include "profile/object_id.h"
@@ -13,8 +15,6 @@
 #include "profile/profile_lists.h"
 #include "profile/profile_location.h"
 #include "profile/storable_text.h"
-#include "common/language.h"
-#include "context/app_context.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -108,8 +108,8 @@ int restoreProfile(CliSession& session, const CommandArguments& arguments)
     if (const int status = profile_target::load(session, basePath, lists, true, &journal);
         status != exit_code::Ok)
         return status;
-    const qsizetype before = profile_files::loadProfileFiles(basePath, profile_files::OpenThreshold)
-                                 .content.rows.size();
+    const qsizetype before =
+        profile_files::loadProfileFiles(basePath, profile_files::OpenThreshold).content.rows.size();
     const qsizetype restored = lists.measurementRecords().size() - before;
     if (lists.dataChanged()) {
         if (const int status = profile_target::save(session, basePath, lists.commentLines(),
@@ -145,11 +145,17 @@ QList<Command> profileCommands()
          false,
          newProfile,
          checkNewProfile},
-        {"restore", "restore BASE",
+        {"restore",
+         "restore BASE",
          "Takes the measurements a crash left unsaved beside the profile BASE (its journal) into "
          "the profile and saves it, without the instrument; prints restored=N. A journal of "
          "other contents is moved aside to BASE.journal.<date-time>. Exit 4 when a part of the "
          "journal could not be taken in (it is kept, and the message says where).",
-         1, 1, {}, {}, false, restoreProfile},
+         1,
+         1,
+         {},
+         {},
+         false,
+         restoreProfile},
     };
 }

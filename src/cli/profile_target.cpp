@@ -54,9 +54,9 @@ int takeJournal(CliSession& cli, const QString& basePath, ProfileLists& lists, b
     const QString journalFile = ProfileJournal::pathFor(basePath);
     for (const Prompter::Message& note : outcome.notes(basePath, language::English))
         cli.errors << "zadud-cli: "
-                   << (note.text.contains(journalFile) ? note.text
-                                                       : journalFile + QStringLiteral(": ") +
-                                                             note.text)
+                   << (note.text.contains(journalFile)
+                           ? note.text
+                           : journalFile + QStringLiteral(": ") + note.text)
                    << Qt::endl;
     if (outcome.declined)
         return cli.fail(exit_code::FileError,
@@ -90,8 +90,9 @@ int load(CliSession& cli, const QString& basePath, ProfileLists& lists, bool res
     const profile_files::LoadResult profile =
         profile_files::loadProfileFiles(basePath, profile_files::OpenThreshold);
     if (profile.status == profile_files::LoadStatus::Refused)
-        return cli.fail(exit_code::FileError, QStringLiteral("cannot read the profile: %1")
-                                                  .arg(profile.refusal.problem()));
+        return cli.fail(
+            exit_code::FileError,
+            QStringLiteral("cannot read the profile: %1").arg(profile.refusal.problem()));
     if (profile.status != profile_files::LoadStatus::Loaded)
         return cli.fail(exit_code::FileError,
                         QStringLiteral("cannot read the profile %1 (%2)")

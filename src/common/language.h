@@ -26,7 +26,6 @@ inline QString pickText(int language, QString german, QString english, QString b
     }
 }
 
-
 // A message box's text: German for German, English for every other language, so a box that
 // tells or asks something is never blank.
 inline QString pickMessage(int language, QString german, QString english)

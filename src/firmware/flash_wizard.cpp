@@ -196,9 +196,8 @@ void FlashWizard::showSteps(bool imageAtHand)
 {
     // Until the image is settled nobody is told to switch the instrument off.
     const WizardTexts& texts = language_ == language::German ? German : English;
-    stepLabels_[0]->setText(imageAtHand || !imageChecked_
-                                ? QString::fromUtf8(texts.steps[0])
-                                : messages_.noImage.arg(imageFileName_));
+    stepLabels_[0]->setText(imageAtHand || !imageChecked_ ? QString::fromUtf8(texts.steps[0])
+                                                          : messages_.noImage.arg(imageFileName_));
     stepLabels_[0]->setVisible(imageAtHand || imageChecked_);
     for (int i = 1; i < 4; ++i)
         stepLabels_[i]->setVisible(imageAtHand);

@@ -36,8 +36,8 @@ std::optional<ArchiveAddress> ArchiveAddress::parse(const QString& text, QString
 
     const QUrl url(trimmed, QUrl::StrictMode);
     if (!url.isValid() || url.host().isEmpty())
-        return fail(QStringLiteral("%1 is no postgresql://user@host:port/database address")
-                        .arg(trimmed));
+        return fail(
+            QStringLiteral("%1 is no postgresql://user@host:port/database address").arg(trimmed));
     if (!url.password().isEmpty())
         return fail(QStringLiteral("the address holds a password: give it in ~/.pgpass or "
                                    "PGPASSWORD instead"));

@@ -41,7 +41,8 @@ QString text(const QString& value)
 
 QVariant dateValue(QDate date)
 {
-    return date.isValid() ? QVariant(date.toString(Qt::ISODate)) : QVariant(QMetaType::fromType<QString>());
+    return date.isValid() ? QVariant(date.toString(Qt::ISODate))
+                          : QVariant(QMetaType::fromType<QString>());
 }
 
 } // namespace
@@ -145,7 +146,8 @@ bool HistoryArchive::migrate()
     if (!begin())
         return false;
     QSqlQuery query(db_);
-    if (server && !query.exec(QStringLiteral("SELECT pg_advisory_xact_lock(%1)").arg(MigrationLock))) {
+    if (server &&
+        !query.exec(QStringLiteral("SELECT pg_advisory_xact_lock(%1)").arg(MigrationLock))) {
         rollback();
         return fail(QStringLiteral("cannot be opened"), query.lastError().text());
     }
@@ -162,8 +164,8 @@ bool HistoryArchive::migrate()
             !query.next()) {
             rollback();
             return fail(QStringLiteral("cannot be read"), query.lastError().text().isEmpty()
-                                                               ? QStringLiteral("no schema version")
-                                                               : query.lastError().text());
+                                                              ? QStringLiteral("no schema version")
+                                                              : query.lastError().text());
         }
         schemaVersion_ = query.value(0).toInt();
     }
@@ -186,9 +188,10 @@ bool HistoryArchive::migrate()
         }
     }
     if (schemaVersion_ < archive_schema::CurrentVersion) {
-        query.prepare(schemaVersion_ == 0
-                          ? QStringLiteral("INSERT INTO archive_info (name, value) VALUES ('schema', ?)")
-                          : QStringLiteral("UPDATE archive_info SET value = ? WHERE name = 'schema'"));
+        query.prepare(
+            schemaVersion_ == 0
+                ? QStringLiteral("INSERT INTO archive_info (name, value) VALUES ('schema', ?)")
+                : QStringLiteral("UPDATE archive_info SET value = ? WHERE name = 'schema'"));
         query.addBindValue(QString::number(archive_schema::CurrentVersion));
         if (!query.exec()) {
             rollback();
@@ -223,8 +226,9 @@ HistoryArchive::Recorded HistoryArchive::write(const TestVersion& version, bool 
         return {std::nullopt, error_};
     const QString key = test_version::objectKey(version.objectId);
     QSqlQuery query(db_);
-    query.prepare(QStringLiteral("INSERT INTO tests (object_key, object_id, base_name, test_date) "
-                                 "VALUES (?, ?, ?, ?) ON CONFLICT (object_key, base_name) DO NOTHING"));
+    query.prepare(
+        QStringLiteral("INSERT INTO tests (object_key, object_id, base_name, test_date) "
+                       "VALUES (?, ?, ?, ?) ON CONFLICT (object_key, base_name) DO NOTHING"));
     query.addBindValue(text(key));
     query.addBindValue(text(version.objectId.trimmed()));
     query.addBindValue(text(version.baseName));
@@ -411,10 +415,11 @@ std::optional<QList<ArchivedTest>> HistoryArchive::selectTests(const QString& co
     }
     QSqlQuery rows(db_);
     rows.setForwardOnly(true);
-    rows.prepare(point.isEmpty()
-                     ? QStringLiteral("SELECT fields FROM rows WHERE version_id = ? ORDER BY position")
-                     : QStringLiteral("SELECT fields FROM rows WHERE version_id = ? AND point = ? "
-                                      "ORDER BY position"));
+    rows.prepare(
+        point.isEmpty()
+            ? QStringLiteral("SELECT fields FROM rows WHERE version_id = ? ORDER BY position")
+            : QStringLiteral("SELECT fields FROM rows WHERE version_id = ? AND point = ? "
+                             "ORDER BY position"));
     for (qsizetype i = 0; i < tests.size(); ++i) {
         rows.addBindValue(versionIds[i]);
         if (!point.isEmpty())
@@ -526,7 +531,7 @@ std::optional<TestVersion> HistoryArchive::version(qint64 id)
 }
 
 std::optional<QList<TestVersion>> HistoryArchive::versions(const QString& objectId,
-                                                          const QString& baseName)
+                                                           const QString& baseName)
 {
     QSqlQuery query(db_);
     query.prepare(QStringLiteral("SELECT v.id FROM versions v JOIN tests t ON t.id = v.test_id "
@@ -569,7 +574,8 @@ std::optional<int> HistoryArchive::move(const QString& oldId, const QString& new
     if (!begin())
         return std::nullopt;
     QSqlQuery query(db_);
-    query.prepare(QStringLiteral("UPDATE tests SET object_key = ?, object_id = ? WHERE object_key = ?"));
+    query.prepare(
+        QStringLiteral("UPDATE tests SET object_key = ?, object_id = ? WHERE object_key = ?"));
     query.addBindValue(test_version::objectKey(newId));
     query.addBindValue(newId.trimmed());
     query.addBindValue(test_version::objectKey(oldId));

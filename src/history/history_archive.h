@@ -99,8 +99,8 @@ private:
     void rollback();
     Recorded write(const TestVersion& version, bool local, bool queueForPush);
     std::optional<QList<ArchivedTest>> selectTests(const QString& condition,
-                                                   const QVariantList& values,
-                                                   const QString& point, int limit);
+                                                   const QVariantList& values, const QString& point,
+                                                   int limit);
     bool fail(const QString& what, const QString& reason);
 
     ArchiveAddress address_;

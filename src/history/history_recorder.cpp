@@ -51,7 +51,8 @@ private:
             if (!local_)
                 return QStringLiteral("The test is not in the test history: %1").arg(error);
         }
-        const HistoryArchive::Recorded done = local_->record(*read.version, options_.server.has_value());
+        const HistoryArchive::Recorded done =
+            local_->record(*read.version, options_.server.has_value());
         if (!done.outcome) {
             local_.reset(); // a fresh connection for the next attempt
             return QStringLiteral("The test is not in the test history: %1").arg(done.error);
@@ -67,7 +68,8 @@ private:
         // The server answers within its connection time-out or the queue waits for the next
         // save or sync: working without the server is the normal case.
         QString error;
-        const std::unique_ptr<HistoryArchive> server = HistoryArchive::open(*options_.server, &error);
+        const std::unique_ptr<HistoryArchive> server =
+            HistoryArchive::open(*options_.server, &error);
         if (server)
             history_sync::pushQueue(*local_, *server);
     }
@@ -102,8 +104,8 @@ void HistoryRecorder::record(const QString& basePath)
         QMutexLocker lock(&mutex_);
         ++outstanding_;
     }
-    QMetaObject::invokeMethod(worker_, [worker = worker_, basePath] { worker->record(basePath); },
-                              Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        worker_, [worker = worker_, basePath] { worker->record(basePath); }, Qt::QueuedConnection);
 }
 
 void HistoryRecorder::finished(int stillWaiting, const QString& newProblem)

@@ -105,7 +105,7 @@ ObjectSummary summarize(const QList<ArchivedTest>& tests)
         passed |= row.verdict == assessment::Verdict::Pass;
         unknown |= row.verdict == assessment::Verdict::Unknown;
     }
-    summary.verdict = failed ? QStringLiteral("fail")
+    summary.verdict = failed                 ? QStringLiteral("fail")
                       : (unknown || !passed) ? QStringLiteral("unknown")
                                              : QStringLiteral("pass");
 

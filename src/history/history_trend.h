@@ -16,7 +16,7 @@ struct Line {
     QDate date;
     QString baseName;
     QString point;
-    QString value;       // as the row shows it
+    QString value; // as the row shows it
     QString unit;
     QString current;
     QString temperature;

@@ -14,19 +14,19 @@
 // file held when it was saved. A test is its object id and its base name; a version is the hash
 // of its files, the side file included.
 struct TestVersion {
-    QString objectId;     // as the header gives it
+    QString objectId; // as the header gives it
     QString objectType;
     QString operatorName;
-    QString baseName;     // "Q12 2026 3 14"
-    QString basePath;     // where it was recorded from
-    QDate date;           // from the base name; invalid when it holds none
+    QString baseName; // "Q12 2026 3 14"
+    QString basePath; // where it was recorded from
+    QDate date;       // from the base name; invalid when it holds none
     QStringList comments;
     QList<MeasurementRecord> rows;
-    QByteArray sideFile;  // the side file's text, empty when there is none
-    QString hash;         // hex SHA-256 of the files
-    QString parentHash;   // the version it replaced where it was recorded; empty: the first
-    QString origin;       // the machine that recorded it
-    QString recordedAt;   // ISO date and time (UTC)
+    QByteArray sideFile; // the side file's text, empty when there is none
+    QString hash;        // hex SHA-256 of the files
+    QString parentHash;  // the version it replaced where it was recorded; empty: the first
+    QString origin;      // the machine that recorded it
+    QString recordedAt;  // ISO date and time (UTC)
 };
 
 namespace test_version {

@@ -1,8 +1,8 @@
 #include "link/instrument_memory.h"
 
-#include "state/program_state.h"
 #include "link/transceiver.h"
 #include "platform/settings_store.h"
+#include "state/program_state.h"
 
 static QString mirrorKey(qint32 address)
 {

@@ -67,8 +67,7 @@ bool Transceiver::sendTelegram(QByteArrayView code, qint32 value, qint32 demoVal
     const LinkTexts texts = LinkTexts::forLanguage(state_.language);
     const QByteArray request = telegram::frame(code, value);
     linkMessage_.clear();
-    const int timeoutMs =
-        telegram::isStartKey(code) ? timing_.startKeyMs : timing_.normalMs;
+    const int timeoutMs = telegram::isStartKey(code) ? timing_.startKeyMs : timing_.normalMs;
 
     bool acknowledged = false;
     // The box is for an instrument that answers but never acknowledges; a silent or lost one

@@ -1,11 +1,11 @@
 #include "measurement/demo_simulation.h"
 
 #include "link/instrument_memory.h"
-#include "platform/clock.h"
-#include "platform/settings_store.h"
 #include "link/instrument_words.h"
 #include "measurement/demo_entry.h"
 #include "measurement/simulated_record_decoder.h"
+#include "platform/clock.h"
+#include "platform/settings_store.h"
 
 DemoSimulation::DemoSimulation(InstrumentMemory& memory, SettingsStore& settings,
                                const Clock& clock, QObject* parent)

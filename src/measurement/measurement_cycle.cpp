@@ -1,8 +1,8 @@
 #include "measurement/measurement_cycle.h"
 
 #include "link/instrument_memory.h"
-#include "link/transceiver.h"
 #include "link/instrument_words.h"
+#include "link/transceiver.h"
 
 #include <algorithm>
 
@@ -151,9 +151,8 @@ MeasurementCycle::Result MeasurementCycle::continuousTail()
     measureTimer_.restart();
     updateTimer_.restart();
     while (!measureTimer_.hasFired()) {
-        wait_.until([this] {
-            return measureTimer_.hasFired() || updateTimer_.hasFired() || abandoned_;
-        });
+        wait_.until(
+            [this] { return measureTimer_.hasFired() || updateTimer_.hasFired() || abandoned_; });
         if (ending())
             return Result::Cancelled;
         if (updateTimer_.hasFired()) {

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "platform/event_wait.h"
-#include "platform/flag_timer.h"
 #include "measurement/demo_simulation.h"
 #include "measurement/record_reader.h"
+#include "platform/event_wait.h"
+#include "platform/flag_timer.h"
 
 #include <QObject>
 

@@ -1,10 +1,10 @@
 #include "measurement/record_reader.h"
 
 #include "link/instrument_memory.h"
-#include "link/transceiver.h"
-#include "platform/settings_store.h"
 #include "link/instrument_words.h"
+#include "link/transceiver.h"
 #include "measurement/simulated_record_decoder.h"
+#include "platform/settings_store.h"
 
 std::optional<int> RecordReader::readWord(int address)
 {
@@ -45,14 +45,14 @@ bool RecordReader::readExtras()
         into = link_.receivedValue();
         return true;
     };
-    const bool complete =
-        memoryWord(word::SetCurrent, read.setCurrent) &&
-        memoryWord(word::ClampSensitivity, read.clampSensRaw) &&
-        memoryWord(word::TemperatureCoefficient, read.temperatureCoefficient) &&
-        temperature(read.temperature) && voltage("B1", "B0", read.ueut) &&
-        voltage("B5", "B4", read.uclamp) && voltage("B3", "B2", read.ushunt) &&
-        memoryWord(word::RiseTime, read.riseMs) && memoryWord(word::HoldTime, read.holdMs) &&
-        memoryWord(word::FallTime, read.fallMs);
+    const bool complete = memoryWord(word::SetCurrent, read.setCurrent) &&
+                          memoryWord(word::ClampSensitivity, read.clampSensRaw) &&
+                          memoryWord(word::TemperatureCoefficient, read.temperatureCoefficient) &&
+                          temperature(read.temperature) && voltage("B1", "B0", read.ueut) &&
+                          voltage("B5", "B4", read.uclamp) && voltage("B3", "B2", read.ushunt) &&
+                          memoryWord(word::RiseTime, read.riseMs) &&
+                          memoryWord(word::HoldTime, read.holdMs) &&
+                          memoryWord(word::FallTime, read.fallMs);
     if (complete)
         extras_ = read;
     return complete;
@@ -107,7 +107,8 @@ std::optional<DecodedRecord> RecordReader::readJustFinished(const Settings& sett
     return decodeInstrumentSlot(newestSlot(*count), true, settings, locale);
 }
 
-std::optional<DecodedRecord> RecordReader::readSlot(int slot, const Settings& settings, const QLocale& locale)
+std::optional<DecodedRecord> RecordReader::readSlot(int slot, const Settings& settings,
+                                                    const QLocale& locale)
 {
     if (settings.demo)
         return decodeSimulated(slot, settings, locale);

@@ -21,7 +21,7 @@ enum class Status {
 
 struct Content {
     Status status = Status::Read;
-    QByteArray data;     // the whole file when read
+    QByteArray data; // the whole file when read
     QString path;
     QString systemError; // for Unreadable
     qint64 limit = 0;

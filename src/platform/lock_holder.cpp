@@ -39,12 +39,15 @@ std::optional<LockHolder> portLockHolder(const QString& device)
     // "/" made "_", after "LCK..", in the first of these folders that has it.
     QString name = device.startsWith(QLatin1String("/dev/")) ? device.mid(5) : device;
     name.replace(QLatin1Char('/'), QLatin1Char('_'));
-    static const QStringList folders = {
-        QStringLiteral("/var/lock"),        QStringLiteral("/etc/locks"),
-        QStringLiteral("/var/spool/locks"), QStringLiteral("/var/spool/uucp"),
-        QStringLiteral("/tmp"),             QStringLiteral("/var/tmp"),
-        QStringLiteral("/var/lock/lockdev"), QStringLiteral("/run/lock"),
-        QDir::tempPath()};
+    static const QStringList folders = {QStringLiteral("/var/lock"),
+                                        QStringLiteral("/etc/locks"),
+                                        QStringLiteral("/var/spool/locks"),
+                                        QStringLiteral("/var/spool/uucp"),
+                                        QStringLiteral("/tmp"),
+                                        QStringLiteral("/var/tmp"),
+                                        QStringLiteral("/var/lock/lockdev"),
+                                        QStringLiteral("/run/lock"),
+                                        QDir::tempPath()};
     for (const QString& folder : folders) {
         const QString path = folder + QStringLiteral("/LCK..") + name;
         if (QFileInfo::exists(path))

@@ -55,26 +55,24 @@ QByteArray encode(const QList<MeasurementRecord>& records, const ProtocolAssessm
                   int language)
 {
     const bool german = language == language::German;
-    QByteArray text = line(
-        german ? QStringList{"Messpunkt", "Datum", "Zeit", "Wert", "Einheit", "Grenzwert",
-                             "Bewertung", "Grund", "Korrigiert", "Polgruppe", "Pol-Abw.",
-                             "Vorher", "Änderung", "Verglichen"}
-               : QStringList{"Point", "Date", "Time", "Value", "Unit", "Limit", "Verdict",
-                             "Reason", "Corrected", "Pole group", "Deviation", "Previous",
-                             "Change", "Compared"});
+    QByteArray text =
+        line(german ? QStringList{"Messpunkt", "Datum", "Zeit", "Wert", "Einheit", "Grenzwert",
+                                  "Bewertung", "Grund", "Korrigiert", "Polgruppe", "Pol-Abw.",
+                                  "Vorher", "Änderung", "Verglichen"}
+                    : QStringList{"Point", "Date", "Time", "Value", "Unit", "Limit", "Verdict",
+                                  "Reason", "Corrected", "Pole group", "Deviation", "Previous",
+                                  "Change", "Compared"});
     for (qsizetype i = 0; i < records.size() && i < assessment.rows.size(); ++i) {
         const MeasurementRecord& record = records[i];
         const RowAssessment& row = assessment.rows[i];
-        text += line({record[RecordField::MeasPnt], record[RecordField::Date],
-                      record[RecordField::Time], record[RecordField::Value],
-                      record[RecordField::Unit],
-                      row.limit ? side_file::limitText(*row.limit) : QString(),
-                      assessment_texts::verdict(row.verdict, language), reasons(row, language),
-                      assessment_texts::resistance(row.corrected), row.group,
-                      balance(row, language), assessment_texts::resistance(row.previous),
-                      change(row, language),
-                      row.change ? assessment_texts::basis(row.changeCorrected, language)
-                                 : QString()});
+        text +=
+            line({record[RecordField::MeasPnt], record[RecordField::Date],
+                  record[RecordField::Time], record[RecordField::Value], record[RecordField::Unit],
+                  row.limit ? side_file::limitText(*row.limit) : QString(),
+                  assessment_texts::verdict(row.verdict, language), reasons(row, language),
+                  assessment_texts::resistance(row.corrected), row.group, balance(row, language),
+                  assessment_texts::resistance(row.previous), change(row, language),
+                  row.change ? assessment_texts::basis(row.changeCorrected, language) : QString()});
     }
     return text;
 }

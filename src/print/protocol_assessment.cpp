@@ -42,10 +42,9 @@ QStringList introduction(const QList<MeasurementRecord>& records,
     }
     if (!alphas.isEmpty())
         lines.append(titles.correction.arg(alphas.join(QStringLiteral(", "))));
-    lines.append(assessment.previous
-                     ? titles.previous.arg(assessment_texts::previousTest(*assessment.previous,
-                                                                          language))
-                     : titles.noPrevious);
+    lines.append(assessment.previous ? titles.previous.arg(assessment_texts::previousTest(
+                                           *assessment.previous, language))
+                                     : titles.noPrevious);
     lines.append(titles.legend);
     return lines;
 }
@@ -130,11 +129,12 @@ void printAssessmentSection(PrintModule& module, const QList<MeasurementRecord>&
         const QString verdict = assessment_texts::verdict(result.verdict, language);
         const QStringList cells{
             record[RecordField::MeasPnt].trimmed(),
-            record[RecordField::Value].trimmed() + QLatin1Char(' ') + record[RecordField::Unit].trimmed(),
+            record[RecordField::Value].trimmed() + QLatin1Char(' ') +
+                record[RecordField::Unit].trimmed(),
             result.verdict == assessment::Verdict::Fail ? verdict + QStringLiteral(" !") : verdict,
-            result.limit ? assessment_texts::limitBeside(*result.limit,
-                                                         record[RecordField::Unit], locale)
-                         : QString(),
+            result.limit
+                ? assessment_texts::limitBeside(*result.limit, record[RecordField::Unit], locale)
+                : QString(),
             assessment_texts::resistance(result.corrected, locale),
             assessment_texts::deviationCell(result, language, locale),
             assessment_texts::resistance(result.previous, locale),
@@ -148,7 +148,7 @@ void printAssessmentSection(PrintModule& module, const QList<MeasurementRecord>&
         RowAssessment reasonsOnly = result;
         reasonsOnly.verdict = assessment::Verdict::None;
         module.printText(assessment_texts::verdictWithReasons(reasonsOnly, language),
-                            state.columns[2].x, state.curY);
+                         state.columns[2].x, state.curY);
         module.printCRLF(LineAdvance);
     }
 }

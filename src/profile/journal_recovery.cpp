@@ -82,12 +82,12 @@ QList<Prompter::Message> Outcome::notes(const QString& basePath, int language) c
     const QString journal = QDir::toNativeSeparators(ProfileJournal::pathFor(basePath));
     const QString movedTo = QDir::toNativeSeparators(setAsideTo);
     if (!refusal.isRead() && refusal.status != bounded_file::Status::Missing)
-        messages.append(note(
-            language,
-            refusal.problem(true) +
-                QStringLiteral(" Neue Messungen sind erst nach dem Speichern sicher."),
-            refusal.problem(false) +
-                QStringLiteral("; new measurements are safe only once the profile is saved")));
+        messages.append(
+            note(language,
+                 refusal.problem(true) +
+                     QStringLiteral(" Neue Messungen sind erst nach dem Speichern sicher."),
+                 refusal.problem(false) +
+                     QStringLiteral("; new measurements are safe only once the profile is saved")));
     if (moveFailed)
         messages.append(note(
             language,
@@ -118,10 +118,10 @@ QList<Prompter::Message> Outcome::notes(const QString& basePath, int language) c
                            "not restored; it was moved to %2")
                 .arg(journal, movedTo)));
     else if (!setAsideTo.isEmpty())
-        messages.append(note(language,
-                             QStringLiteral("Die Sicherung wurde unverändert als %1 aufbewahrt.")
-                                 .arg(movedTo),
-                             QStringLiteral("the backup was kept unchanged as %1").arg(movedTo)));
+        messages.append(
+            note(language,
+                 QStringLiteral("Die Sicherung wurde unverändert als %1 aufbewahrt.").arg(movedTo),
+                 QStringLiteral("the backup was kept unchanged as %1").arg(movedTo)));
     // Also when the only row was cut off: the person learns that it is gone.
     if (lostRows > 0 && (restored || found == 0))
         messages.append(rowsLostNote(lostRows, language));
@@ -150,10 +150,10 @@ Outcome take(ProfileLists& lists, const QString& basePath,
     for (qsizetype i = 0; i < recovery.rows.size(); ++i) {
         const ProfileJournal::Row& row = recovery.rows[i];
         if (const std::optional<QString> problem = profile_files::rowProblem(row.record))
-            outcome.refusedRows.append(QStringLiteral("row %1 (%2): %3")
-                                           .arg(i + 1)
-                                           .arg(row.record[RecordField::MeasPnt].trimmed(),
-                                                *problem));
+            outcome.refusedRows.append(
+                QStringLiteral("row %1 (%2): %3")
+                    .arg(i + 1)
+                    .arg(row.record[RecordField::MeasPnt].trimmed(), *problem));
         else
             valid.append(row);
     }

@@ -19,7 +19,7 @@ Prompter::Message journalFailed(const QString& path, const QString& reason, int 
 
 // What taking in the journal beside a profile did.
 struct Outcome {
-    int found = 0;     // unsaved rows the profile could take
+    int found = 0; // unsaved rows the profile could take
     bool restored = false;
     bool declined = false; // rows were found and not wanted
     int lostRows = 0;      // half-written or undecodable lines, left out

@@ -33,8 +33,8 @@ class LocationChooser : public QWidget {
 public:
     explicit LocationChooser(QWidget* parent = nullptr);
 
-    // Shows `folder` when `drive` is one of the system's and `folder` exists; otherwise it Returns whether the stored place could be shown.
-    // shows the user's home folder.
+    // Shows `folder` when `drive` is one of the system's and `folder` exists; otherwise it Returns
+    // whether the stored place could be shown. shows the user's home folder.
     bool startAt(const QString& drive, const QString& folder);
     // Shows `folder` (on whichever drive holds it) when it exists; false and no change otherwise.
     bool goTo(const QString& folder);

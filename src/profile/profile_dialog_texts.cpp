@@ -55,9 +55,9 @@ SelectFolderTexts SelectFolderTexts::forLanguage(int language)
         pick(language, "Zu wählender Profilspeicherort", "Profile location to be selected");
     t.select = pick(language, "&Speicherort wählen", "&Select location");
     t.cancel = pick(language, "&Abbrechen", "&Cancel");
-    t.missingFolder = {pick(language, "Den Ordner „%1“ gibt es nicht.",
-                            "The folder \"%1\" does not exist."),
-                       t.title, Prompter::Buttons::Ok, Prompter::Icon::Exclamation};
+    t.missingFolder = {
+        pick(language, "Den Ordner „%1“ gibt es nicht.", "The folder \"%1\" does not exist."),
+        t.title, Prompter::Buttons::Ok, Prompter::Icon::Exclamation};
     return t;
 }
 

@@ -1,8 +1,8 @@
 #include "profile/profile_files.h"
 
-#include "profile/profile_journal.h"
 #include "profile/file_set_writer.h"
 #include "profile/print_zones.h"
+#include "profile/profile_journal.h"
 #include "profile/row_layouts.h"
 #include "profile/storable_text.h"
 #include "profile/text_lines.h"
@@ -139,8 +139,7 @@ namespace {
 // decimal number with a point or a comma (".5" as the patterns without a leading zero give it).
 bool isNumberField(RecordField field)
 {
-    return field >= RecordField::Value && field != RecordField::Unit &&
-           field < RecordField::Serial;
+    return field >= RecordField::Value && field != RecordField::Unit && field < RecordField::Serial;
 }
 
 bool isNumberText(const QString& text)
@@ -172,9 +171,8 @@ std::optional<QString> rowProblem(const MeasurementRecord& row)
                 .arg(last ? MaxCommentLength : print_zones::ZoneWidth - 1);
     }
     // What the loader makes of the row written must be the row again.
-    const LoadResult back =
-        parseProfile(encodeHeaderFile({}), encodeCommentFile({}), encodeMeasurementFile({row}),
-                     OpenThreshold);
+    const LoadResult back = parseProfile(encodeHeaderFile({}), encodeCommentFile({}),
+                                         encodeMeasurementFile({row}), OpenThreshold);
     if (back.status != LoadStatus::Loaded || back.content.rows.size() != 1 ||
         row_layouts::fullRowLine(back.content.rows.first()) != row_layouts::fullRowLine(row))
         return QStringLiteral("the row does not read back from the measured-values file");

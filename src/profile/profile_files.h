@@ -1,8 +1,8 @@
 #pragma once
 
+#include "platform/bounded_file.h"
 #include "profile/profile_content.h"
 #include "profile/profile_file_names.h"
-#include "platform/bounded_file.h"
 
 #include <QByteArray>
 #include <QString>
@@ -59,9 +59,9 @@ enum class LoadStatus { Loaded, CannotOpen, Corrupt, Refused };
 // Either the whole profile or the extension of the file that stopped loading; never a part.
 struct LoadResult {
     LoadStatus status = LoadStatus::Loaded;
-    QString failedExtension; // ".hed", ".cmt" or ".mvs" when not loaded
-    ProfileContent content;  // empty unless loaded
-    ProfileFileNames files;  // the files read: a save writes back to these names
+    QString failedExtension;       // ".hed", ".cmt" or ".mvs" when not loaded
+    ProfileContent content;        // empty unless loaded
+    ProfileFileNames files;        // the files read: a save writes back to these names
     bounded_file::Content refusal; // why, when Refused (it names the file)
 };
 

@@ -182,8 +182,7 @@ std::optional<ProfileJournal::Row> ProfileJournal::decodeRow(const QByteArray& l
 ProfileJournal::Recovery ProfileJournal::read(const QString& basePath)
 {
     Recovery recovery;
-    bounded_file::Content file =
-        bounded_file::read(pathFor(basePath), bounded_file::SideFileLimit);
+    bounded_file::Content file = bounded_file::read(pathFor(basePath), bounded_file::SideFileLimit);
     if (file.status == bounded_file::Status::Missing)
         return recovery;
     if (!file.isRead()) {

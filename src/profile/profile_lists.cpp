@@ -41,8 +41,8 @@ bool ProfileLists::insertMeasurement(const MeasurementRecord& record, RowOrigin 
 {
     if (origin.operation == RowOrigin::Operation::Readout) {
         // The same slot with the same contents is the same stored measurement.
-        const auto held = std::find_if(
-            heldReadoutRows_.begin(), heldReadoutRows_.end(), [&](const auto& row) {
+        const auto held =
+            std::find_if(heldReadoutRows_.begin(), heldReadoutRows_.end(), [&](const auto& row) {
                 return row.second == origin.slot && row.first.fields == record.fields;
             });
         if (held != heldReadoutRows_.end()) {

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "platform/bounded_file.h"
-#include "platform/prompter.h"
 #include "platform/lock_holder.h"
+#include "platform/prompter.h"
 #include "profile/profile_files.h"
 
 #include <optional>

@@ -12,8 +12,9 @@ class QPushButton;
 // Filename": "Path", "Drive"; above the profile folder when the open dialog stored it); "Select
 // location" creates the profile's own folder, named by the object id, inside the chosen folder,
 // and stores the chosen folder when that worked. A folder can also be typed into the path field:
-// Enter there shows it, and a folder that does not exist is said, never created. The outcome is left in the location:
-// dialogStatus (cancelled, or the folder creation's status) and folder (the new profile folder).
+// Enter there shows it, and a folder that does not exist is said, never created. The outcome is
+// left in the location: dialogStatus (cancelled, or the folder creation's status) and folder (the
+// new profile folder).
 class SelectFolderDialog : public ProfileDialog {
     Q_OBJECT
 public:

@@ -19,12 +19,10 @@ void exportAssessment(Prompter& prompter, int language, const QString& basePath,
 {
     const QString title = pickMessage(language, QStringLiteral("Bewertung exportieren"),
                                       QStringLiteral("Export assessment"));
-    const QString suggested =
-        QFileInfo(basePath).dir().filePath(objectId.trimmed() +
-                                           pickMessage(language, QStringLiteral(" Bewertung.csv"),
-                                                       QStringLiteral(" assessment.csv")));
-    QString fileName =
-        prompter.saveFileName(title, suggested, QStringLiteral("CSV (*.csv *.CSV)"));
+    const QString suggested = QFileInfo(basePath).dir().filePath(
+        objectId.trimmed() +
+        pickMessage(language, QStringLiteral(" Bewertung.csv"), QStringLiteral(" assessment.csv")));
+    QString fileName = prompter.saveFileName(title, suggested, QStringLiteral("CSV (*.csv *.CSV)"));
     if (fileName.isEmpty())
         return;
     if (QFileInfo(fileName).suffix().isEmpty())

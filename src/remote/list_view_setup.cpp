@@ -46,7 +46,8 @@ void widenColumnsToFit(QTreeView& view, int firstRow, int lastRow)
     for (int column = 0; column + 1 < model->columnCount(); ++column) {
         int needed = header->sectionSizeHint(column);
         for (int row = firstRow; row <= lastRow; ++row)
-            needed = qMax(needed, view.sizeHintForIndex(model->index(row, column)).width() + Margin);
+            needed =
+                qMax(needed, view.sizeHintForIndex(model->index(row, column)).width() + Margin);
         if (header->sectionSize(column) < needed)
             header->resizeSection(column, needed);
     }
@@ -55,17 +56,15 @@ void widenColumnsToFit(QTreeView& view, int firstRow, int lastRow)
 void keepColumnsWideEnough(QTreeView& view)
 {
     QAbstractItemModel* model = view.model();
-    QObject::connect(model, &QAbstractItemModel::rowsInserted, &view,
-                     [&view](const QModelIndex&, int first, int last) {
-                         widenColumnsToFit(view, first, last);
-                     });
+    QObject::connect(
+        model, &QAbstractItemModel::rowsInserted, &view,
+        [&view](const QModelIndex&, int first, int last) { widenColumnsToFit(view, first, last); });
     QObject::connect(model, &QAbstractItemModel::dataChanged, &view,
                      [&view](const QModelIndex& topLeft, const QModelIndex& bottomRight) {
                          widenColumnsToFit(view, topLeft.row(), bottomRight.row());
                      });
-    QObject::connect(model, &QAbstractItemModel::modelReset, &view, [&view] {
-        widenColumnsToFit(view, 0, view.model()->rowCount() - 1);
-    });
+    QObject::connect(model, &QAbstractItemModel::modelReset, &view,
+                     [&view] { widenColumnsToFit(view, 0, view.model()->rowCount() - 1); });
     widenColumnsToFit(view, 0, model->rowCount() - 1);
 }
 

@@ -164,7 +164,7 @@ void MeasurementPanel::showValue(const DecodedRecord& record)
     valueField_->setText(record.valueText);
     // An over-range reading ("----") has no unit to show.
     const bool number = !record.valueText.trimmed().startsWith(QLatin1String("--"));
-    unitLabel_->setText(!number            ? QString()
+    unitLabel_->setText(!number           ? QString()
                         : record.milliohm ? QStringLiteral("mΩ")
                                           : QStringLiteral("µΩ"));
 }

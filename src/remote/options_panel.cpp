@@ -155,9 +155,9 @@ void OptionsPanel::setLocked(bool locked)
     monthFirstBox_->setEnabled(!locked);
     // The instrument-only controls stay disabled in demo mode.
     const bool instrumentOnly = !locked && !demo_;
-    for (QWidget* control : std::initializer_list<QWidget*>{
-             sensitivityButton_, continuousBox_, buzzerBox_, printAllBox_,
-             temperatureCompensationBox_, clampBox_})
+    for (QWidget* control :
+         std::initializer_list<QWidget*>{sensitivityButton_, continuousBox_, buzzerBox_,
+                                         printAllBox_, temperatureCompensationBox_, clampBox_})
         control->setEnabled(instrumentOnly);
 }
 

@@ -127,7 +127,8 @@ void ProfileView::layOut(int listWidth, int listHeight, int measurementsTop)
         // Column widths are set from the list width the window opens with.
         setUpListView(*measurements_, list_columns::measurementColumns());
         // The assessment columns follow the profile's nineteen, as wide as their titles.
-        for (int column = assessed_->firstExtraColumn(); column < assessed_->columnCount(); ++column)
+        for (int column = assessed_->firstExtraColumn(); column < assessed_->columnCount();
+             ++column)
             measurements_->header()->resizeSection(
                 column, qMax(80, measurements_->header()->sectionSizeHint(column)));
         setUpListView(*comments_, list_columns::commentColumns());
@@ -178,11 +179,10 @@ void ProfileView::commentsDoubleClicked()
 {
     if (locked_)
         return;
-    lists_.commentDoubleClicked(selectedRowNumbers(comments_->selectionModel()),
-                                [this](QString& text) {
-                                    return CommentEditDialog::edit(text, language_,
-                                                                   mainOriginTwips_, this);
-                                });
+    lists_.commentDoubleClicked(
+        selectedRowNumbers(comments_->selectionModel()), [this](QString& text) {
+            return CommentEditDialog::edit(text, language_, mainOriginTwips_, this);
+        });
 }
 
 void ProfileView::measurementsDoubleClicked()

@@ -86,9 +86,9 @@ RemoteTexts RemoteTexts::forLanguage(int language)
     t.limitsTakenOver = message(
         "Grenzwerte, Polgruppen und Schwellen wurden von der vorigen Prüfung übernommen:\n%1",
         "Limits, pole groups and thresholds were taken over from the previous test:\n%1");
-    t.limitsNotTakenOver = message(
-        "Die Grenzwerte der vorigen Prüfung konnten nicht übernommen werden:\n%1",
-        "The limits of the previous test could not be taken over:\n%1");
+    t.limitsNotTakenOver =
+        message("Die Grenzwerte der vorigen Prüfung konnten nicht übernommen werden:\n%1",
+                "The limits of the previous test could not be taken over:\n%1");
     t.presetAdjusted = message("Die Eingabe „%1“ wurde in %2 A geändert: Das Gerät nimmt ganze "
                                "Ampere von %3 bis %4 A.",
                                "The entry \"%1\" was changed to %2 A: the instrument takes whole "

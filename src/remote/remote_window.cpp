@@ -137,8 +137,7 @@ void RemoteWindow::connectSession()
     connect(options_, &OptionsPanel::clampSensitivityEntered, this,
             &RemoteWindow::applyClampSensitivity);
     connect(measurement_, &MeasurementPanel::startClicked, this, &RemoteWindow::startClicked);
-    connect(measurement_, &MeasurementPanel::printClicked, this,
-            &RemoteWindow::printOnInstrument);
+    connect(measurement_, &MeasurementPanel::printClicked, this, &RemoteWindow::printOnInstrument);
     connect(demo_, &DemoPanel::currentCommitted, options_, &OptionsPanel::showActualCurrent);
 
     connect(newAction_, &QAction::triggered, profileMenu_, &ProfileMenu::newProfile);
@@ -149,11 +148,10 @@ void RemoteWindow::connectSession()
     });
     connect(printAction_, &QAction::triggered, this, &RemoteWindow::printProtocol);
     connect(limitsAction_, &QAction::triggered, this, &RemoteWindow::editAssessment);
-    connect(fileMenu_, &QMenu::aboutToShow, this,
-            [this] {
-                limitsAction_->setEnabled(lists_.isOpen() && !isBusy());
-                exportAssessmentAction_->setEnabled(lists_.isOpen());
-            });
+    connect(fileMenu_, &QMenu::aboutToShow, this, [this] {
+        limitsAction_->setEnabled(lists_.isOpen() && !isBusy());
+        exportAssessmentAction_->setEnabled(lists_.isOpen());
+    });
     connect(exportAssessmentAction_, &QAction::triggered, this, [this] {
         if (const auto assessment = protocolAssessment())
             exportAssessment(context_.prompter, context_.state.language, profileBasePath(),
@@ -393,10 +391,9 @@ void RemoteWindow::eraseInstrumentMemory()
     if (isBusy())
         return;
     // Only an explicit Yes starts the irreversible erase; a closed or escaped box is a No.
-    const Prompter::Answer answer =
-        context_.prompter.ask({texts_.eraseQuestion, texts_.eraseQuestionTitle,
-                               Prompter::Buttons::YesNo, Prompter::Icon::Exclamation,
-                               Prompter::Answer::No});
+    const Prompter::Answer answer = context_.prompter.ask(
+        {texts_.eraseQuestion, texts_.eraseQuestionTitle, Prompter::Buttons::YesNo,
+         Prompter::Icon::Exclamation, Prompter::Answer::No});
     if (answer != Prompter::Answer::Yes)
         return;
     EraseWindow eraseWindow(session_, context_.state.language, context_.state.mainOriginTwips,
@@ -475,8 +472,7 @@ void RemoteWindow::assessmentProfileChanged()
     const QStringList problems = profileView_->assessedModel().openProfile(basePath);
     if (!problems.isEmpty())
         context_.prompter.tell(side_file::problemLines(basePath, problems).join(QLatin1Char('\n')),
-                               texts_.limitsTitle,
-                               Prompter::Icon::Exclamation);
+                               texts_.limitsTitle, Prompter::Icon::Exclamation);
 }
 
 void RemoteWindow::editAssessment()
@@ -496,8 +492,7 @@ void RemoteWindow::editAssessment()
     if (const auto failed = side_file::save(basePath, settings)) {
         context_.prompter.tell(side_file::pathFor(QDir::toNativeSeparators(basePath)) +
                                    QStringLiteral(": ") + *failed,
-                               texts_.limitsTitle,
-                               Prompter::Icon::Critical);
+                               texts_.limitsTitle, Prompter::Icon::Critical);
         return;
     }
     model.setSettings(settings);

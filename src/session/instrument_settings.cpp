@@ -1,9 +1,9 @@
 #include "session/instrument_settings.h"
 
 #include "link/instrument_memory.h"
+#include "link/instrument_words.h"
 #include "link/telegram.h"
 #include "link/transceiver.h"
-#include "link/instrument_words.h"
 
 bool InstrumentSettings::openWritePhase()
 {
@@ -81,8 +81,8 @@ std::optional<InstrumentReadBack> InstrumentSettings::readBack(bool demo)
         read(word::OptionWord, settings.optionWord) && (demo || read(word::Clamp, clamp)) &&
         read(word::ClampSensitivity, settings.clampSensRaw) &&
         (demo || read(word::SetCurrent, settings.setCurrent)) &&
-        read(word::RiseTime, settings.rampTimes[0]) && read(word::HoldTime, settings.rampTimes[1]) &&
-        read(word::FallTime, settings.rampTimes[2]);
+        read(word::RiseTime, settings.rampTimes[0]) &&
+        read(word::HoldTime, settings.rampTimes[1]) && read(word::FallTime, settings.rampTimes[2]);
     if (!complete)
         return std::nullopt;
     settings.clampOn = clamp != 0;

@@ -221,7 +221,8 @@ RemoteSession::Outcome RemoteSession::startStop(const RunRequest& request)
     return runMeasurement(request);
 }
 
-RemoteSession::Outcome RemoteSession::readInstrumentMemory(MemoryOperations::AlreadyHeld alreadyHeld)
+RemoteSession::Outcome
+RemoteSession::readInstrumentMemory(MemoryOperations::AlreadyHeld alreadyHeld)
 {
     if (busy_ || !lists_.isOpen())
         return Outcome::Refused;
@@ -313,11 +314,11 @@ void RemoteSession::takeMeasurement(const TakenMeasurement& taken)
         // The correction to a reference temperature applies only where the instrument did not
         // compensate itself; the option word was read back just before this run.
         if (!profileBasePath_.isEmpty())
-            sideFileError_ = side_file::noteCompensation(
-                                 profileBasePath_,
-                                 row_reading::rowKey(lists_.measurementRecords(), 0),
-                                 panel_.optionWord & option::TemperatureCompensation)
-                                 .value_or(QString());
+            sideFileError_ =
+                side_file::noteCompensation(profileBasePath_,
+                                            row_reading::rowKey(lists_.measurementRecords(), 0),
+                                            panel_.optionWord & option::TemperatureCompensation)
+                    .value_or(QString());
     }
     emit measurementTaken(taken, row);
 }

@@ -118,8 +118,7 @@ void MainWindow::startUp()
             context_.settings.problem(context_.state.language == language::German);
         !problem.isEmpty())
         context_.prompter.tell(problem,
-                               pickMessage(context_.state.language,
-                                           QStringLiteral("Einstellungen"),
+                               pickMessage(context_.state.language, QStringLiteral("Einstellungen"),
                                            QStringLiteral("Settings")),
                                Prompter::Icon::Exclamation);
 

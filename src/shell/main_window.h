@@ -1,7 +1,7 @@
 #pragma once
 
-#include "print/print_module.h"
 #include "platform/qt_translations.h"
+#include "print/print_module.h"
 #include "shell/main_texts.h"
 
 #include <QMainWindow>

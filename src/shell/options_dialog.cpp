@@ -237,18 +237,18 @@ bool OptionsDialog::applyChoice()
     const PortSearch search = port_search::run(context_.transceiver);
     const MainTexts& messages = main_.texts();
     if (!search.opened) {
-        context_.prompter.tell(port_search::withPortNotes(messages.noSerialPort, language,
-                                                          context_.ports, search),
-                               messages.serialPortError, Prompter::Icon::Critical);
+        context_.prompter.tell(
+            port_search::withPortNotes(messages.noSerialPort, language, context_.ports, search),
+            messages.serialPortError, Prompter::Icon::Critical);
         showPortLines();
         return false;
     }
     // One of the dialog's own texts: in the language the dialog was opened in.
     if (state.comPort != chosen)
-        context_.prompter.tell(
-            port_search::withPortNotes(texts_.portTaken(chosen, state.comPort), openedInLanguage_,
-                                       context_.ports, search),
-            texts_.portTitle, Prompter::Icon::Critical);
+        context_.prompter.tell(port_search::withPortNotes(texts_.portTaken(chosen, state.comPort),
+                                                          openedInLanguage_, context_.ports,
+                                                          search),
+                               texts_.portTitle, Prompter::Icon::Critical);
     if (!applyLogFile(logFile))
         return false;
 

@@ -46,11 +46,18 @@ private slots:
         QTest::addColumn<QString>("unit");
         QTest::addColumn<QString>("readingUnit");
         QTest::addColumn<QString>("shown");
-        QTest::newRow("milli beside micro") << 0.06 << "mOhm" << "uOhm" << "60.0 uOhm (0.06 mOhm)";
-        QTest::newRow("micro beside milli") << 120.0 << "uOhm" << "mOhm"
+        QTest::newRow("milli beside micro") << 0.06 << "mOhm"
+                                            << "uOhm"
+                                            << "60.0 uOhm (0.06 mOhm)";
+        QTest::newRow("micro beside milli") << 120.0 << "uOhm"
+                                            << "mOhm"
                                             << "0.1200 mOhm (120 uOhm)";
-        QTest::newRow("same unit") << 45.2 << "uOhm" << "uOhm" << "45.2 uOhm";
-        QTest::newRow("reading without unit") << 0.2 << "mOhm" << "" << "0.2 mOhm";
+        QTest::newRow("same unit") << 45.2 << "uOhm"
+                                   << "uOhm"
+                                   << "45.2 uOhm";
+        QTest::newRow("reading without unit") << 0.2 << "mOhm"
+                                              << ""
+                                              << "0.2 mOhm";
     }
     void limitInTheReadingsUnit()
     {
@@ -58,9 +65,9 @@ private slots:
         QFETCH(QString, unit);
         QFETCH(QString, readingUnit);
         QFETCH(QString, shown);
-        QCOMPARE(assessment_texts::limitBeside(ResistanceLimit{value, unit}, readingUnit,
-                                               QLocale::c()),
-                 shown);
+        QCOMPARE(
+            assessment_texts::limitBeside(ResistanceLimit{value, unit}, readingUnit, QLocale::c()),
+            shown);
         QCOMPARE(assessment_texts::limitBeside(ResistanceLimit{value, unit}, readingUnit,
                                                QLocale(QLocale::German)),
                  QString(shown).replace('.', ','));
@@ -124,32 +131,73 @@ private slots:
         QTest::addColumn<QString>("points");
         QTest::addColumn<QString>("groups");
         QTest::addColumn<QString>("ungrouped");
-        QTest::newRow("L1 L2 L3") << "L1,L2,L3" << "L1,L2,L3" << "";
-        QTest::newRow("two breakers")
-            << "Q1 L1,Q1 L2,Q1 L3,Q2 L1,Q2 L2,Q2 L3" << "Q1 L1,Q1 L2,Q1 L3|Q2 L1,Q2 L2,Q2 L3" << "";
-        QTest::newRow("case") << "q1 l1,Q1 L2,q1 L3" << "q1 l1,Q1 L2,q1 L3" << "";
-        QTest::newRow("mark first") << "L1 Q1,L2 Q1,L3 Q1" << "L1 Q1,L2 Q1,L3 Q1" << "";
-        QTest::newRow("letters after dash") << "Q1-A,Q1-B,Q1-C" << "Q1-A,Q1-B,Q1-C" << "";
-        QTest::newRow("phase before letter")
-            << "Q1 L1 A,Q1 L2 A,Q1 L3 A,Q1 L1 B,Q1 L2 B,Q1 L3 B"
-            << "Q1 L1 A,Q1 L2 A,Q1 L3 A|Q1 L1 B,Q1 L2 B,Q1 L3 B" << "";
-        QTest::newRow("Pol n") << "Pol 1,Pol 2,Pol 3" << "Pol 1,Pol 2,Pol 3" << "";
-        QTest::newRow("U V W") << "Q1 U,Q1 V,Q1 W" << "Q1 U,Q1 V,Q1 W" << "";
-        QTest::newRow("R S T") << "R,S,T" << "R,S,T" << "";
-        QTest::newRow("Ph") << "Ph1,Ph2" << "Ph1,Ph2" << "";
-        QTest::newRow("lone letter") << "Feeder A,Lamp" << "" << "Feeder A";
+        QTest::newRow("L1 L2 L3") << "L1,L2,L3"
+                                  << "L1,L2,L3"
+                                  << "";
+        QTest::newRow("two breakers") << "Q1 L1,Q1 L2,Q1 L3,Q2 L1,Q2 L2,Q2 L3"
+                                      << "Q1 L1,Q1 L2,Q1 L3|Q2 L1,Q2 L2,Q2 L3"
+                                      << "";
+        QTest::newRow("case") << "q1 l1,Q1 L2,q1 L3"
+                              << "q1 l1,Q1 L2,q1 L3"
+                              << "";
+        QTest::newRow("mark first") << "L1 Q1,L2 Q1,L3 Q1"
+                                    << "L1 Q1,L2 Q1,L3 Q1"
+                                    << "";
+        QTest::newRow("letters after dash") << "Q1-A,Q1-B,Q1-C"
+                                            << "Q1-A,Q1-B,Q1-C"
+                                            << "";
+        QTest::newRow("phase before letter") << "Q1 L1 A,Q1 L2 A,Q1 L3 A,Q1 L1 B,Q1 L2 B,Q1 L3 B"
+                                             << "Q1 L1 A,Q1 L2 A,Q1 L3 A|Q1 L1 B,Q1 L2 B,Q1 L3 B"
+                                             << "";
+        QTest::newRow("Pol n") << "Pol 1,Pol 2,Pol 3"
+                               << "Pol 1,Pol 2,Pol 3"
+                               << "";
+        QTest::newRow("U V W") << "Q1 U,Q1 V,Q1 W"
+                               << "Q1 U,Q1 V,Q1 W"
+                               << "";
+        QTest::newRow("R S T") << "R,S,T"
+                               << "R,S,T"
+                               << "";
+        QTest::newRow("Ph") << "Ph1,Ph2"
+                            << "Ph1,Ph2"
+                            << "";
+        QTest::newRow("lone letter") << "Feeder A,Lamp"
+                                     << ""
+                                     << "Feeder A";
         // More cases.
-        QTest::newRow("Pole and Pol") << "Q3 Pole 1,Q3 Pol 2" << "Q3 Pole 1,Q3 Pol 2" << "";
-        QTest::newRow("blanks around") << "  Q1 L1 ,Q1 L2" << "Q1 L1,Q1 L2" << "";
-        QTest::newRow("slash and dot") << "Q1/L1,Q1/L2,T.A,T.B" << "Q1/L1,Q1/L2|T.A,T.B" << "";
-        QTest::newRow("underscore") << "Q1_L1_top,Q1_L2_top" << "Q1_L1_top,Q1_L2_top" << "";
-        QTest::newRow("marks of different sets") << "Q1 A,Q1 U" << "" << "Q1 A,Q1 U";
-        QTest::newRow("same mark twice") << "Q1 L1,q1 l1" << "" << "Q1 L1";
-        QTest::newRow("inside a word") << "QAB,QAC,L12,L13" << "" << "";
-        QTest::newRow("L4 is no mark") << "Q1 L4,Q1 L5" << "" << "";
-        QTest::newRow("different rest") << "Q1 L1,Q2 L2" << "" << "Q1 L1,Q2 L2";
-        QTest::newRow("automatic names") << "Mp:1,Mp:2,Mpi:3" << "" << "";
-        QTest::newRow("lone phase") << "Q1 L1,Lamp" << "" << "Q1 L1";
+        QTest::newRow("Pole and Pol") << "Q3 Pole 1,Q3 Pol 2"
+                                      << "Q3 Pole 1,Q3 Pol 2"
+                                      << "";
+        QTest::newRow("blanks around") << "  Q1 L1 ,Q1 L2"
+                                       << "Q1 L1,Q1 L2"
+                                       << "";
+        QTest::newRow("slash and dot") << "Q1/L1,Q1/L2,T.A,T.B"
+                                       << "Q1/L1,Q1/L2|T.A,T.B"
+                                       << "";
+        QTest::newRow("underscore") << "Q1_L1_top,Q1_L2_top"
+                                    << "Q1_L1_top,Q1_L2_top"
+                                    << "";
+        QTest::newRow("marks of different sets") << "Q1 A,Q1 U"
+                                                 << ""
+                                                 << "Q1 A,Q1 U";
+        QTest::newRow("same mark twice") << "Q1 L1,q1 l1"
+                                         << ""
+                                         << "Q1 L1";
+        QTest::newRow("inside a word") << "QAB,QAC,L12,L13"
+                                       << ""
+                                       << "";
+        QTest::newRow("L4 is no mark") << "Q1 L4,Q1 L5"
+                                       << ""
+                                       << "";
+        QTest::newRow("different rest") << "Q1 L1,Q2 L2"
+                                        << ""
+                                        << "Q1 L1,Q2 L2";
+        QTest::newRow("automatic names") << "Mp:1,Mp:2,Mpi:3"
+                                         << ""
+                                         << "";
+        QTest::newRow("lone phase") << "Q1 L1,Lamp"
+                                    << ""
+                                    << "Q1 L1";
     }
     void poleGroupsByPhaseMark()
     {
@@ -184,14 +232,22 @@ private slots:
         QTest::addColumn<QString>("value");
         QTest::addColumn<QString>("unit");
         QTest::addColumn<double>("milliohm"); // -1: unreadable, -2: over range
-        QTest::newRow("milli point") << "1.675" << "mOhm" << 1.675;
-        QTest::newRow("milli comma") << "1,675" << "mOhm" << 1.675;
-        QTest::newRow("micro no zero") << ".5" << "uOhm" << 0.0005;
-        QTest::newRow("padded") << "123.4" << "uOhm " << 0.1234;
-        QTest::newRow("over range") << "----" << "mOhm" << -2.0;
-        QTest::newRow("empty") << "" << "mOhm" << -1.0;
-        QTest::newRow("bad unit") << "1.0" << "Ohm" << -1.0;
-        QTest::newRow("garbage") << "1.2.3" << "mOhm" << -1.0;
+        QTest::newRow("milli point") << "1.675"
+                                     << "mOhm" << 1.675;
+        QTest::newRow("milli comma") << "1,675"
+                                     << "mOhm" << 1.675;
+        QTest::newRow("micro no zero") << ".5"
+                                       << "uOhm" << 0.0005;
+        QTest::newRow("padded") << "123.4"
+                                << "uOhm " << 0.1234;
+        QTest::newRow("over range") << "----"
+                                    << "mOhm" << -2.0;
+        QTest::newRow("empty") << ""
+                               << "mOhm" << -1.0;
+        QTest::newRow("bad unit") << "1.0"
+                                  << "Ohm" << -1.0;
+        QTest::newRow("garbage") << "1.2.3"
+                                 << "mOhm" << -1.0;
     }
     void readings()
     {
@@ -214,9 +270,9 @@ private slots:
         AssessmentSettings settings;
         settings.defaultLimit = ResistanceLimit{100, "uOhm"};
         settings.limits.insert("Q1", {0.05, "mOhm"});
-        const QList<MeasurementRecord> rows = {
-            row("q1        ", "60.0", "uOhm"), row("Q2", "99.9", "uOhm"),
-            row("Q3", ".1", "mOhm"),  row("Q4", "----", "mOhm"), row("Q5", "", "mOhm")};
+        const QList<MeasurementRecord> rows = {row("q1        ", "60.0", "uOhm"),
+                                               row("Q2", "99.9", "uOhm"), row("Q3", ".1", "mOhm"),
+                                               row("Q4", "----", "mOhm"), row("Q5", "", "mOhm")};
         const QList<RowAssessment> assessed = assessment::assess(rows, settings);
         QCOMPARE(assessed[0].verdict, Verdict::Fail); // own limit, other case, padded name
         QCOMPARE(assessed[1].verdict, Verdict::Pass);
@@ -238,12 +294,18 @@ private slots:
         QTest::addColumn<double>("limit");
         QTest::addColumn<QString>("limitUnit");
         QTest::addColumn<bool>("pass");
-        QTest::newRow("uOhm against mOhm") << "45.2" << "uOhm" << 0.0452 << "mOhm" << true;
-        QTest::newRow("uOhm against uOhm") << "45.2" << "uOhm" << 45.2 << "uOhm" << true;
-        QTest::newRow("mOhm against uOhm") << "0.0452" << "mOhm" << 45.2 << "uOhm" << true;
-        QTest::newRow("one step above") << "45.3" << "uOhm" << 0.0452 << "mOhm" << false;
-        QTest::newRow("1.675 mOhm") << "1.675" << "mOhm" << 1675.0 << "uOhm" << true;
-        QTest::newRow("0.3 mOhm") << "300.0" << "uOhm" << 0.3 << "mOhm" << true;
+        QTest::newRow("uOhm against mOhm") << "45.2"
+                                           << "uOhm" << 0.0452 << "mOhm" << true;
+        QTest::newRow("uOhm against uOhm") << "45.2"
+                                           << "uOhm" << 45.2 << "uOhm" << true;
+        QTest::newRow("mOhm against uOhm") << "0.0452"
+                                           << "mOhm" << 45.2 << "uOhm" << true;
+        QTest::newRow("one step above") << "45.3"
+                                        << "uOhm" << 0.0452 << "mOhm" << false;
+        QTest::newRow("1.675 mOhm") << "1.675"
+                                    << "mOhm" << 1675.0 << "uOhm" << true;
+        QTest::newRow("0.3 mOhm") << "300.0"
+                                  << "uOhm" << 0.3 << "mOhm" << true;
     }
     void exactComparisonInTenthsOfAMicroohm()
     {
@@ -272,36 +334,63 @@ private slots:
         const int pass = int(Verdict::Pass), unknown = int(Verdict::Unknown),
                   none = int(Verdict::None), fail = int(Verdict::Fail);
         QTest::newRow("own limit damaged, default good")
-            << "damaged" << "1 mOhm" << -1.0 << "50.0" << "200" << "200" << unknown
-            << "own limit line unreadable";
-        QTest::newRow("own good, default damaged")
-            << "60 uOhm" << "damaged" << -1.0 << "50.0" << "200" << "200" << pass << "";
-        QTest::newRow("default damaged, no own")
-            << "" << "damaged" << -1.0 << "50.0" << "200" << "200" << unknown
-            << "default limit unreadable";
-        QTest::newRow("zero reading") << "" << "1 mOhm" << -1.0 << "0.0" << "200" << "200"
-                                      << unknown << "implausible reading";
-        QTest::newRow("over range with a known limit")
-            << "" << "1 mOhm" << -1.0 << "----" << "200" << "200" << fail << "";
-        QTest::newRow("below the minimum current")
-            << "" << "1 mOhm" << 100.0 << "50.0" << "50" << "50" << unknown << "current too low";
-        QTest::newRow("at the minimum current")
-            << "" << "1 mOhm" << 100.0 << "50.0" << "100" << "100" << pass << "";
-        QTest::newRow("minimum without a limit")
-            << "" << "" << 100.0 << "50.0" << "50" << "50" << unknown << "current too low";
-        QTest::newRow("no current with a minimum")
-            << "" << "1 mOhm" << 100.0 << "50.0" << "" << "" << unknown << "current unknown";
+            << "damaged"
+            << "1 mOhm" << -1.0 << "50.0"
+            << "200"
+            << "200" << unknown << "own limit line unreadable";
+        QTest::newRow("own good, default damaged") << "60 uOhm"
+                                                   << "damaged" << -1.0 << "50.0"
+                                                   << "200"
+                                                   << "200" << pass << "";
+        QTest::newRow("default damaged, no own") << ""
+                                                 << "damaged" << -1.0 << "50.0"
+                                                 << "200"
+                                                 << "200" << unknown << "default limit unreadable";
+        QTest::newRow("zero reading") << ""
+                                      << "1 mOhm" << -1.0 << "0.0"
+                                      << "200"
+                                      << "200" << unknown << "implausible reading";
+        QTest::newRow("over range with a known limit") << ""
+                                                       << "1 mOhm" << -1.0 << "----"
+                                                       << "200"
+                                                       << "200" << fail << "";
+        QTest::newRow("below the minimum current") << ""
+                                                   << "1 mOhm" << 100.0 << "50.0"
+                                                   << "50"
+                                                   << "50" << unknown << "current too low";
+        QTest::newRow("at the minimum current") << ""
+                                                << "1 mOhm" << 100.0 << "50.0"
+                                                << "100"
+                                                << "100" << pass << "";
+        QTest::newRow("minimum without a limit") << ""
+                                                 << "" << 100.0 << "50.0"
+                                                 << "50"
+                                                 << "50" << unknown << "current too low";
+        QTest::newRow("no current with a minimum") << ""
+                                                   << "1 mOhm" << 100.0 << "50.0"
+                                                   << ""
+                                                   << "" << unknown << "current unknown";
         QTest::newRow("more than 5 % below the set current")
-            << "" << "1 mOhm" << -1.0 << "50.0" << "189.9" << "200" << unknown
-            << "current too low";
-        QTest::newRow("5 % below the set current")
-            << "" << "1 mOhm" << -1.0 << "50.0" << "190" << "200" << pass << "";
-        QTest::newRow("readout row without set current")
-            << "" << "1 mOhm" << -1.0 << "50.0" << "20" << "" << pass << "";
-        QTest::newRow("low current without limits")
-            << "" << "" << -1.0 << "50.0" << "100" << "200" << none << "current too low";
-        QTest::newRow("no limit at all") << "" << "" << -1.0 << "50.0" << "200" << "200" << none
-                                         << "";
+            << ""
+            << "1 mOhm" << -1.0 << "50.0"
+            << "189.9"
+            << "200" << unknown << "current too low";
+        QTest::newRow("5 % below the set current") << ""
+                                                   << "1 mOhm" << -1.0 << "50.0"
+                                                   << "190"
+                                                   << "200" << pass << "";
+        QTest::newRow("readout row without set current") << ""
+                                                         << "1 mOhm" << -1.0 << "50.0"
+                                                         << "20"
+                                                         << "" << pass << "";
+        QTest::newRow("low current without limits") << ""
+                                                    << "" << -1.0 << "50.0"
+                                                    << "100"
+                                                    << "200" << none << "current too low";
+        QTest::newRow("no limit at all") << ""
+                                         << "" << -1.0 << "50.0"
+                                         << "200"
+                                         << "200" << none << "";
     }
     void unknownVerdicts()
     {
@@ -367,7 +456,8 @@ private slots:
             return;
         }
         QVERIFY(corrected);
-        QVERIFY2(qAbs(*corrected - expected) < 1e-9, qPrintable(QString::number(*corrected, 'g', 12)));
+        QVERIFY2(qAbs(*corrected - expected) < 1e-9,
+                 qPrintable(QString::number(*corrected, 'g', 12)));
     }
 
     void correctionOnlyWhereTheInstrumentDidNot()
@@ -382,8 +472,8 @@ private slots:
         QList<RowAssessment> assessed = assessment::assess(rows, settings);
         QVERIFY(assessed[0].corrected);
         QVERIFY(qAbs(*assessed[0].corrected - 0.0538 / 1.019) < 1e-9);
-        QVERIFY(!assessed[1].corrected); // the instrument compensated already
-        QVERIFY(!assessed[2].corrected); // state unknown
+        QVERIFY(!assessed[1].corrected);              // the instrument compensated already
+        QVERIFY(!assessed[2].corrected);              // state unknown
         QCOMPARE(assessed[0].verdict, Verdict::Fail); // raw value checked
         settings.checkCorrected = true;
         assessed = assessment::assess(rows, settings);
@@ -402,8 +492,8 @@ private slots:
         QCOMPARE(row_reading::rowKey(rows, 1), plain + "|2");
         QCOMPARE(row_reading::rowKey(rows, 0), plain + "|3");
         AssessmentSettings settings;
-        settings.compensation.insert(plain, false);         // the oldest: compensation off
-        settings.compensation.insert(plain + "|2", true);   // the next: on
+        settings.compensation.insert(plain, false);       // the oldest: compensation off
+        settings.compensation.insert(plain + "|2", true); // the next: on
         const AssessmentSettings read = side_file::parse(side_file::encode(settings)).settings;
         const QList<RowAssessment> assessed = assessment::assess(rows, read);
         QVERIFY(!assessed[0].corrected); // no note
@@ -427,7 +517,7 @@ private slots:
         QCOMPARE(assessed[1].balance, Balance::Above);
         QVERIFY(qFuzzyCompare(*assessed[2].deviation, 50.0));
         QCOMPARE(assessed[2].balance, Balance::Within); // exactly at the threshold
-        QVERIFY(!assessed[3].deviation);  // no partner
+        QVERIFY(!assessed[3].deviation);                // no partner
         QVERIFY(!assessed[4].deviation);
         QVERIFY(qFuzzyCompare(*assessed[6].deviation, 20.0));
         settings.balanceThreshold = 10;
@@ -440,12 +530,13 @@ private slots:
         QTest::addColumn<QString>("states");     // per pole: balance state or deviation
         QTest::newRow("zero") << QStringList{"0.0", "50.0", "60.0"}
                               << "implausible !|+0.0 %|+20.0 %";
-        QTest::newRow("over range") << QStringList{"----", "50.0", "60.0"}
-                                    << "over range !|+0.0 %|+20.0 %";
+        QTest::newRow("over range")
+            << QStringList{"----", "50.0", "60.0"} << "over range !|+0.0 %|+20.0 %";
         QTest::newRow("one plausible pole left")
-            << QStringList{"0.0", "----", "60.0"} << "implausible !|over range !|only plausible pole";
-        QTest::newRow("no reading") << QStringList{"", "50.0", "100.0"}
-                                    << "no reading|+0.0 %|+100.0 % !";
+            << QStringList{"0.0", "----", "60.0"}
+            << "implausible !|over range !|only plausible pole";
+        QTest::newRow("no reading")
+            << QStringList{"", "50.0", "100.0"} << "no reading|+0.0 %|+100.0 % !";
     }
     void faultyPoles()
     {
@@ -479,14 +570,15 @@ private slots:
 
     void changeAgainstPreviousTest()
     {
-        PreviousTest previous{"/p/Q12 2025 3 1", "Q12", QDate(2025, 3, 1),
+        PreviousTest previous{"/p/Q12 2025 3 1",
+                              "Q12",
+                              QDate(2025, 3, 1),
                               {row("q12 l1    ", "50.0 ", "uOhm"), row("Q12 L1", "10.0", "uOhm"),
                                row("Q12 L2", "0.0", "uOhm"), row("Q12 L3", "50.0", "uOhm")},
                               {}};
-        const QList<MeasurementRecord> rows = {row("Q12 L1", "65.0", "uOhm"),
-                                               row("Q12 L2", "55.0", "uOhm"),
-                                               row("Q12 L3", "55.0", "uOhm"),
-                                               row("Q12 L4", "55.0", "uOhm")};
+        const QList<MeasurementRecord> rows = {
+            row("Q12 L1", "65.0", "uOhm"), row("Q12 L2", "55.0", "uOhm"),
+            row("Q12 L3", "55.0", "uOhm"), row("Q12 L4", "55.0", "uOhm")};
         QList<RowAssessment> assessed = assessment::assess(rows, {}, previous);
         QVERIFY(qFuzzyCompare(*assessed[0].change, 30.0)); // the newest row there counts
         QCOMPARE(assessed[0].previous, std::optional<double>(0.05));
@@ -521,30 +613,35 @@ private slots:
         QTest::addColumn<QStringList>("profiles");
         QTest::addColumn<QString>("current");
         QTest::addColumn<QString>("previous");
-        QTest::newRow("latest before")
-            << QStringList{"Q12 2024 5 1|Q12", "Q12 2025 11 30|Q12", "Q12 2026 3 14|Q12",
-                           "Q12 2027 1 1|Q12"}
-            << "Q12 2026 3 14" << "Q12 2025 11 30";
+        QTest::newRow("latest before") << QStringList{"Q12 2024 5 1|Q12", "Q12 2025 11 30|Q12",
+                                                      "Q12 2026 3 14|Q12", "Q12 2027 1 1|Q12"}
+                                       << "Q12 2026 3 14"
+                                       << "Q12 2025 11 30";
         QTest::newRow("another object nearer in date")
             << QStringList{"Q12 2024 5 1|Q12", "Q13 2026 3 1|Q13", "Q12 2026 3 14|Q12"}
-            << "Q12 2026 3 14" << "Q12 2024 5 1";
+            << "Q12 2026 3 14"
+            << "Q12 2024 5 1";
         QTest::newRow("object id by the header, any case and blanks")
             << QStringList{"X 2025 1 1| q12 ", "Q12 2026 3 14|Q12"} << "Q12 2026 3 14"
             << "X 2025 1 1";
         QTest::newRow("same date is not compared")
-            << QStringList{"Q12 2026 3 14|Q12", "q12 2026 3 14|Q12"} << "Q12 2026 3 14" << "";
+            << QStringList{"Q12 2026 3 14|Q12", "q12 2026 3 14|Q12"} << "Q12 2026 3 14"
+            << "";
         QTest::newRow("no earlier test")
-            << QStringList{"Q12 2026 3 14|Q12", "Q12 2027 1 1|Q12"} << "Q12 2026 3 14" << "";
+            << QStringList{"Q12 2026 3 14|Q12", "Q12 2027 1 1|Q12"} << "Q12 2026 3 14"
+            << "";
         QTest::newRow("gap in the dates")
             << QStringList{"Q12 2019 2 1|Q12", "Q12 2026 3 14|Q12"} << "Q12 2026 3 14"
             << "Q12 2019 2 1";
         QTest::newRow("numeric date order")
             << QStringList{"Q12 2025 9 30|Q12", "Q12 2025 10 1|Q12", "Q12 2026 1 2|Q12"}
-            << "Q12 2026 1 2" << "Q12 2025 10 1";
+            << "Q12 2026 1 2"
+            << "Q12 2025 10 1";
         QTest::newRow("earlier test moved to another folder")
             << QStringList{"other/Q12 2025 1 1|Q12", "Q12 2026 3 14|Q12"} << "Q12 2026 3 14"
             << "";
-        QTest::newRow("undated") << QStringList{"Q12 2025 1 1|Q12", "Q12|Q12"} << "Q12" << "";
+        QTest::newRow("undated") << QStringList{"Q12 2025 1 1|Q12", "Q12|Q12"} << "Q12"
+                                 << "";
     }
     void previousTest()
     {
@@ -555,9 +652,9 @@ private slots:
         QVERIFY(QDir(dir.path()).mkdir("other"));
         for (const QString& profile : profiles) {
             const QStringList parts = profile.split('|');
-            QVERIFY(profile_files::createProfileFiles(dir.filePath(parts[0]),
-                                                      {parts[1], "SF6", "Ries"})
-                        .ok);
+            QVERIFY(
+                profile_files::createProfileFiles(dir.filePath(parts[0]), {parts[1], "SF6", "Ries"})
+                    .ok);
         }
         QCOMPARE(previous_test::find(dir.filePath(current)),
                  previous.isEmpty() ? QString() : dir.filePath(previous));
@@ -575,8 +672,11 @@ private slots:
             std::optional<PreviousTest> previousOf(const QString&, const QString& objectId,
                                                    const QDate& date) const override
             {
-                return PreviousTest{"/h/Q12 2020 1 1", objectId, date.addYears(-1),
-                                    {row("Q1", "40.0", "uOhm")}, {}};
+                return PreviousTest{"/h/Q12 2020 1 1",
+                                    objectId,
+                                    date.addYears(-1),
+                                    {row("Q1", "40.0", "uOhm")},
+                                    {}};
             }
         };
         QTemporaryDir dir;

@@ -61,12 +61,11 @@ private slots:
                           "--change", "10", "--reference", "23.5", "--corrected", "on",
                           "--auto-groups", "off", "--min-current", "100"}),
                  0);
-        QCOMPARE(cli.lines(),
-                 (QStringList{"default=0.2 mOhm", "limit Q12 L1=120 uOhm",
-                              "group Pole=Q12 L1; Q12 L2", "auto_groups=off",
-                              "balance_threshold=30", "change_threshold=10",
-                              "reference_temperature=23.5", "check_corrected=on",
-                              "minimum_current=100"}));
+        QCOMPARE(cli.lines(), (QStringList{"default=0.2 mOhm", "limit Q12 L1=120 uOhm",
+                                           "group Pole=Q12 L1; Q12 L2", "auto_groups=off",
+                                           "balance_threshold=30", "change_threshold=10",
+                                           "reference_temperature=23.5", "check_corrected=on",
+                                           "minimum_current=100"}));
         // The profile has no row yet: the limit is kept, and said.
         QVERIFY2(cli.errors.isEmpty(), qPrintable(cli.errors));
         QCOMPARE(cli.run({"limits", base, "--set", " q12 l1 ", "0,12345678901234", "mOhm",
@@ -145,8 +144,8 @@ private slots:
         const QString current = cli.newProfile("p", "2026-03-14");
         QVERIFY(!current.isEmpty());
         QCOMPARE(cli.lines(), QStringList{current});
-        QCOMPARE(cli.errors, "zadud-cli: limits, groups and thresholds taken over from " +
-                                 previous + "\n");
+        QCOMPARE(cli.errors,
+                 "zadud-cli: limits, groups and thresholds taken over from " + previous + "\n");
         QVERIFY(contentOf(current + ".limits")
                     .startsWith("# Taken over from " + previous.toUtf8() + "\n"));
         QCOMPARE(cli.run({"limits", current}), 0);
@@ -248,11 +247,10 @@ private slots:
         QCOMPARE(cli.measure(current, "Q12 L2", 55), 0);
         QCOMPARE(cli.measure(current, "Q12 L1", 65), 6);
         QCOMPARE(cli.run({"compare", current}), 6);
-        QCOMPARE(cli.lines(),
-                 (QStringList{"previous=Q12 2025-09-01 " + old,
-                              "Q12 L1;65.0 uOhm;50.0 uOhm;+30.0 %;corrected;rise",
-                              "Q12 L2;55.0 uOhm;50.0 uOhm;+10.0 %;corrected;",
-                              "Q12 L3;50.0 uOhm;;not in previous test;;"}));
+        QCOMPARE(cli.lines(), (QStringList{"previous=Q12 2025-09-01 " + old,
+                                           "Q12 L1;65.0 uOhm;50.0 uOhm;+30.0 %;corrected;rise",
+                                           "Q12 L2;55.0 uOhm;50.0 uOhm;+10.0 %;corrected;",
+                                           "Q12 L3;50.0 uOhm;;not in previous test;;"}));
         QCOMPARE(cli.run({"compare", current + ".mvs", older}), 6);
         QCOMPARE(cli.lines().value(1), "Q12 L1;65.0 uOhm;10.0 uOhm;+550.0 %;corrected;rise");
         QCOMPARE(cli.run({"limits", current, "--change", "40"}), 0);
@@ -268,8 +266,8 @@ private slots:
         QVERIFY(cli.start());
         cli.simulator.instrument().setTemperature(200); // corrected = raw
         const QString own = cli.newProfile("p", "2025-03-14");
-        QCOMPARE(cli.run({"new-profile", "--folder", cli.dir.filePath("p"), "--id", "Q13",
-                          "--date", "2026-01-01"}),
+        QCOMPARE(cli.run({"new-profile", "--folder", cli.dir.filePath("p"), "--id", "Q13", "--date",
+                          "2026-01-01"}),
                  0);
         const QString other = cli.lines().value(0);
         // The other object's profile lies in the same folder, nearer in date.

@@ -163,9 +163,9 @@ private slots:
         QTest::addColumn<QStringList>("arguments");
         QTest::addColumn<QString>("output");
         QTest::addColumn<QString>("said");
-        QTest::newRow("sensitivity below") << QStringList{"set-clamp-sens", "-1"}
-                                           << "clamp_sens=0.01"
-                                           << "-1 is outside 0.01 to 20 mV/A; set 0.01";
+        QTest::newRow("sensitivity below")
+            << QStringList{"set-clamp-sens", "-1"} << "clamp_sens=0.01"
+            << "-1 is outside 0.01 to 20 mV/A; set 0.01";
         QTest::newRow("in range") << QStringList{"set-current", "150"} << "set_current=150"
                                   << "";
     }
@@ -191,10 +191,14 @@ private slots:
         QTest::addColumn<QString>("range");
         const int big = int(sim::Model::Amps600);
         const int small = int(sim::Model::Amps200);
-        QTest::newRow("above, 600 A model") << big << "1500" << "from 2 to 600 A";
-        QTest::newRow("above, 200 A model") << small << "250" << "from 2 to 200 A";
-        QTest::newRow("below") << big << "1" << "from 2 to 600 A";
-        QTest::newRow("fraction") << big << "12.5" << "from 2 to 600 A";
+        QTest::newRow("above, 600 A model") << big << "1500"
+                                            << "from 2 to 600 A";
+        QTest::newRow("above, 200 A model") << small << "250"
+                                            << "from 2 to 200 A";
+        QTest::newRow("below") << big << "1"
+                               << "from 2 to 600 A";
+        QTest::newRow("fraction") << big << "12.5"
+                                  << "from 2 to 600 A";
     }
     void currentTheInstrumentCannotTakeIsRefused()
     {
@@ -436,8 +440,8 @@ private slots:
         QCOMPARE(fields[0], QStringLiteral("Mp:1 "));
 
         // The demo fields' values from the options; the point as the editor keeps it, trimmed.
-        QCOMPARE(cli.run({"--demo", "measure", "--demo-current", "150", "--demo-resistance",
-                          "12.5", "--point", " 1234567890 "},
+        QCOMPARE(cli.run({"--demo", "measure", "--demo-current", "150", "--demo-resistance", "12.5",
+                          "--point", " 1234567890 "},
                          false),
                  0);
         const QStringList chosen = cli.lines().value(0).split(';');

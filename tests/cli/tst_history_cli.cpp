@@ -32,22 +32,24 @@ private slots:
     // import reports each profile, list/trend/report show the archive, tab-separated.
     void importListTrendReport()
     {
-        const QString first = fx.writeProfile("Q12", {2020, 5, 4}, {fx.row("L1", 40), fx.row("L2", 42)});
-        const QString second = fx.writeProfile("Q12", {2022, 5, 4}, {fx.row("L1", 50), fx.row("L2", 42)});
+        const QString first =
+            fx.writeProfile("Q12", {2020, 5, 4}, {fx.row("L1", 40), fx.row("L2", 42)});
+        const QString second =
+            fx.writeProfile("Q12", {2022, 5, 4}, {fx.row("L1", 50), fx.row("L2", 42)});
         const QString broken = fx.dir.filePath("profiles/Q12/Q12 2023 1 1");
         QFile::copy(second + ".mvs", broken + ".mvs"); // no header beside it
         QCOMPARE(history({"import", fx.dir.filePath("profiles")}), 4);
-        QCOMPARE(cli.lines(), QStringList({"added\t" + first, "added\t" + second,
-                                           "unreadable\t" + broken + "\t" + broken + ".hed is missing"}));
+        QCOMPARE(cli.lines(),
+                 QStringList({"added\t" + first, "added\t" + second,
+                              "unreadable\t" + broken + "\t" + broken + ".hed is missing"}));
         QVERIFY(cli.errors.contains("2 added, 0 updated, 0 unchanged, 1 unreadable in"));
         QFile::remove(broken + ".mvs");
         QCOMPARE(history({"import", fx.dir.filePath("profiles")}), 0);
         QCOMPARE(cli.lines(), QStringList({"unchanged\t" + first, "unchanged\t" + second}));
 
         QCOMPARE(history({"list", "--object", "q12"}), 0);
-        QCOMPARE(cli.lines(),
-                 QStringList({"Q12\tBreaker\t2020-05-04\tKim\t2\t" + first,
-                              "Q12\tBreaker\t2022-05-04\tKim\t2\t" + second}));
+        QCOMPARE(cli.lines(), QStringList({"Q12\tBreaker\t2020-05-04\tKim\t2\t" + first,
+                                           "Q12\tBreaker\t2022-05-04\tKim\t2\t" + second}));
 
         QCOMPARE(history({"trend", "Q12", "--point", "L1"}), 0);
         QCOMPARE(cli.lines(),
@@ -85,9 +87,8 @@ private slots:
         QCOMPARE(history({"list", "--object", "R5"}), 0);
         QCOMPARE(cli.lines().size(), 1);
         QCOMPARE(cli.lines()[0].section('\t', 4, 5), "1\t" + base);
-        QCOMPARE(cli.run({"--db", archivePath(), "limits", base, "--default", "999", "mOhm"},
-                         false),
-                 0);
+        QCOMPARE(
+            cli.run({"--db", archivePath(), "limits", base, "--default", "999", "mOhm"}, false), 0);
         // The archive's current version is the files as they are now.
         QCOMPARE(history({"import", base}), 0);
         QCOMPARE(cli.lines(), QStringList{"unchanged\t" + base});
@@ -97,7 +98,8 @@ private slots:
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.write(QByteArray(4096, 'z'));
         file.close();
-        QVERIFY2(cli.run({"--db", damaged, "--demo", "measure", "--profile", base}, false) == 0, qPrintable(cli.errors));
+        QVERIFY2(cli.run({"--db", damaged, "--demo", "measure", "--profile", base}, false) == 0,
+                 qPrintable(cli.errors));
         QCOMPARE(cli.errors.count("zadud-cli:"), 1);
         QVERIFY2(cli.errors.contains("The test is not in the test history"),
                  qPrintable(cli.errors));
@@ -109,16 +111,18 @@ private slots:
         QTest::addColumn<QStringList>("arguments");
         QTest::addColumn<int>("status");
         QTest::addColumn<QString>("message");
-        QTest::newRow("unknown word") << QStringList{"history", "frob"} << 2 << "history takes import";
+        QTest::newRow("unknown word")
+            << QStringList{"history", "frob"} << 2 << "history takes import";
         QTest::newRow("option of another") << QStringList{"history", "list", "--point", "L1"} << 2
                                            << "history list takes no --point";
         QTest::newRow("months") << QStringList{"history", "report", "--older-than", "x"} << 2
                                 << "--older-than takes";
         QTest::newRow("password in address")
             << QStringList{"--db", "postgresql://kim:pw@h/z", "history", "list"} << 2 << ".pgpass";
-        QTest::newRow("no server set") << QStringList{"history", "sync"} << 2 << "no history server";
-        QTest::newRow("damaged file") << QStringList{"--db", "@damaged", "history", "list"} << 4
-                                      << "file is not a database";
+        QTest::newRow("no server set")
+            << QStringList{"history", "sync"} << 2 << "no history server";
+        QTest::newRow("damaged file")
+            << QStringList{"--db", "@damaged", "history", "list"} << 4 << "file is not a database";
     }
     void usageAndUnusableArchives()
     {
@@ -152,7 +156,8 @@ private slots:
         refused.replace(QString::number(address->port), QString::number(fx.server->port() + 1));
         setServer(refused);
         for (int day = 1; day <= 8; ++day)
-            fx.writeProfile("S7", {2024, 2, day}, {fx.row("L1", 30 + day), fx.row("L2", 31)}, "sync");
+            fx.writeProfile("S7", {2024, 2, day}, {fx.row("L1", 30 + day), fx.row("L2", 31)},
+                            "sync");
         QCOMPARE(history({"import", fx.dir.filePath("sync")}), 0);
         QCOMPARE(history({"sync"}), 3);
         QVERIFY(cli.errors.contains("8 tests wait to be pushed"));
@@ -160,7 +165,8 @@ private slots:
         setServer(address->text());
         QTemporaryDir home;
         QDir().mkpath(home.filePath(".config/zadud"));
-        QVERIFY(QFile::copy(cli.dir.filePath("zadud.ini"), home.filePath(".config/zadud/zadud.ini")));
+        QVERIFY(
+            QFile::copy(cli.dir.filePath("zadud.ini"), home.filePath(".config/zadud/zadud.ini")));
         QList<QProcess*> syncs;
         for (int i = 0; i < 2; ++i) {
             auto* process = new QProcess(this);

@@ -52,9 +52,9 @@ struct HostileFiles : CliFixture {
 // A journal row as the program writes it, with one field replaced.
 QByteArray journalRow(int field, const QByteArray& value)
 {
-    QByteArrayList fields{"m", "Mp:7 ", "12.12.26", "10:00", "45.2", "uOhm", "100", "100", "",
-                          "",  "",      "",         "",      "",     "",     "",     "",    "",
-                          "x690042", ""};
+    QByteArrayList fields{"m",   "Mp:7 ", "12.12.26", "10:00", "45.2",    "uOhm", "100",
+                          "100", "",      "",         "",      "",        "",     "",
+                          "",    "",      "",         "",      "x690042", ""};
     fields[field + 1] = value;
     return fields.join(';') + '\n';
 }
@@ -74,10 +74,14 @@ private slots:
     {
         QTest::addColumn<QString>("kind");
         QTest::addColumn<QString>("message");
-        QTest::newRow("FIFO") << "fifo" << "is not a regular file";
-        QTest::newRow("/dev/zero") << "zero" << "is not a regular file";
-        QTest::newRow("directory") << "dir" << "is not a regular file";
-        QTest::newRow("2 MiB") << "big" << "is larger than 1 MiB";
+        QTest::newRow("FIFO") << "fifo"
+                              << "is not a regular file";
+        QTest::newRow("/dev/zero") << "zero"
+                                   << "is not a regular file";
+        QTest::newRow("directory") << "dir"
+                                   << "is not a regular file";
+        QTest::newRow("2 MiB") << "big"
+                               << "is larger than 1 MiB";
     }
     void sideFilesThatAreNoFiles()
     {
@@ -115,8 +119,8 @@ private slots:
         QTest::newRow("2 MiB") << "big" << noHeader << "is larger than 1 MiB" << false;
         QTest::newRow("foreign header")
             << "foreign" << journalRow(0, "Mp:7 ") << "belongs to other contents" << true;
-        QTest::newRow("damaged line") << "rows" << QByteArray("Mp:7 ;12.12.26;garbage\n")
-                                      << "could not be restored" << false;
+        QTest::newRow("damaged line")
+            << "rows" << QByteArray("Mp:7 ;12.12.26;garbage\n") << "could not be restored" << false;
         QTest::newRow("NUL byte") << "rows" << journalRow(CommentField, QByteArray("a\0b", 3))
                                   << "cannot be stored" << true;
         QTest::newRow("control byte")

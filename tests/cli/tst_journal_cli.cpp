@@ -189,10 +189,11 @@ private slots:
         QVERIFY(cli.simulator.requests().isEmpty());
 
         QCOMPARE(cli.run({"measure", "--profile", cli.base, "--restore"}), 0);
-        QVERIFY2(cli.errors.contains("restored 2 unsaved") &&
-                     cli.errors.contains("1 measurement(s) at the end of the backup had been only half "
-                                         "written"),
-                 qPrintable(cli.errors));
+        QVERIFY2(
+            cli.errors.contains("restored 2 unsaved") &&
+                cli.errors.contains("1 measurement(s) at the end of the backup had been only half "
+                                    "written"),
+            qPrintable(cli.errors));
         QCOMPARE(cli.rowsInFile(), (QStringList{"Mp:1", "Mpi:92", "Mpi:95"}));
         QVERIFY(!QFile::exists(ProfileJournal::pathFor(cli.base)));
     }
@@ -239,14 +240,12 @@ private slots:
         for (QProcess* process : {&first, &other}) {
             process->setProcessEnvironment(environment);
             process->start(QStringLiteral(ZADUD_CLI_PATH),
-                           {"--port",
-                            (process == &first ? cli.simulator : second).devicePath(),
+                           {"--port", (process == &first ? cli.simulator : second).devicePath(),
                             "measure", "--profile", cli.base});
             QVERIFY(process->waitForStarted(10000));
         }
-        QTRY_VERIFY_WITH_TIMEOUT(first.state() == QProcess::NotRunning &&
-                                     other.state() == QProcess::NotRunning,
-                                 60000);
+        QTRY_VERIFY_WITH_TIMEOUT(
+            first.state() == QProcess::NotRunning && other.state() == QProcess::NotRunning, 60000);
         const QList<int> codes{first.exitCode(), other.exitCode()};
         const int saved = int(codes.count(0));
         const QString errors =

@@ -118,7 +118,8 @@ private slots:
         QFETCH(int, language);
         QFETCH(QString, message);
         QFETCH(QString, withBuiltIn);
-        QCOMPARE(pickMessage(language, QStringLiteral("Drucken"), QStringLiteral("Print")), message);
+        QCOMPARE(pickMessage(language, QStringLiteral("Drucken"), QStringLiteral("Print")),
+                 message);
         QCOMPARE(pickText(language, QStringLiteral("Drucken"), QStringLiteral("Print"),
                           QStringLiteral("built-in")),
                  withBuiltIn);

@@ -182,11 +182,13 @@ private slots:
         for (const auto& [folder, date, value] :
              {std::tuple{"x", QDate(2020, 6, 1), 10.0}, std::tuple{"y", QDate(2022, 6, 1), 12.0},
               std::tuple{"z", QDate(2024, 6, 1), 15.0}})
-            QVERIFY(archive->record(versionOf(fx.writeProfile("B9", date, {fx.row("L1", value)},
-                                                              folder)),
-                                    false)
-                        .outcome);
-        QVERIFY(archive->record(versionOf(fx.writeProfile("OTHER", {2023, 1, 1}, {})), false).outcome);
+            QVERIFY(
+                archive
+                    ->record(versionOf(fx.writeProfile("B9", date, {fx.row("L1", value)}, folder)),
+                             false)
+                    .outcome);
+        QVERIFY(
+            archive->record(versionOf(fx.writeProfile("OTHER", {2023, 1, 1}, {})), false).outcome);
         ArchivedPreviousTests source(*archive);
         QVERIFY(source.holds(" b9"));
         QVERIFY(!source.holds("B10"));
@@ -214,8 +216,10 @@ private slots:
         FRESH_ARCHIVE(fx, address);
         auto archive = openOrFail(*address);
         QVERIFY(archive);
-        QVERIFY(archive->record(versionOf(fx.writeProfile("Q12", {2025, 1, 2}, {})), false).outcome);
-        QVERIFY(archive->record(versionOf(fx.writeProfile("Q21", {2025, 1, 3}, {})), false).outcome);
+        QVERIFY(
+            archive->record(versionOf(fx.writeProfile("Q12", {2025, 1, 2}, {})), false).outcome);
+        QVERIFY(
+            archive->record(versionOf(fx.writeProfile("Q21", {2025, 1, 3}, {})), false).outcome);
         QCOMPARE(archive->move("q12", "Q21").value_or(-1), 1);
         QCOMPARE(archive->list("Q21")->size(), 2);
         QCOMPARE(archive->list("Q12")->size(), 0);
@@ -235,14 +239,15 @@ private slots:
             QVERIFY(!archive->isReadOnly());
         }
         {
-            QSqlDatabase db = QSqlDatabase::addDatabase(
-                address->isServer() ? "QPSQL" : "QSQLITE", "raise");
+            QSqlDatabase db =
+                QSqlDatabase::addDatabase(address->isServer() ? "QPSQL" : "QSQLITE", "raise");
             db.setDatabaseName(address->isServer() ? address->database : address->path);
             db.setHostName(address->host);
             db.setPort(address->port);
             db.setUserName(address->user);
             QVERIFY(db.open());
-            QVERIFY(QSqlQuery(db).exec("UPDATE archive_info SET value = '99' WHERE name = 'schema'"));
+            QVERIFY(
+                QSqlQuery(db).exec("UPDATE archive_info SET value = '99' WHERE name = 'schema'"));
             db.close();
         }
         QSqlDatabase::removeDatabase("raise");
@@ -270,12 +275,13 @@ private slots:
         for (int i = 0; i < 20; ++i)
             rows.append(fx.row(QStringLiteral("P%1").arg(i), 10 + i));
         for (int day = 1; day <= 5; ++day)
-            QVERIFY(local->record(versionOf(fx.writeProfile("S1", {2025, 7, day}, rows)), true).outcome);
+            QVERIFY(local->record(versionOf(fx.writeProfile("S1", {2025, 7, day}, rows)), true)
+                        .outcome);
         {
             auto server = openOrFail(*address);
             QVERIFY(server);
-            const history_sync::Result broken = history_sync::pushQueue(
-                *local, *server, [&](const history_sync::Step& step) {
+            const history_sync::Result broken =
+                history_sync::pushQueue(*local, *server, [&](const history_sync::Step& step) {
                     if (step.outcome && step.baseName == "S1 2025 7 2")
                         fx.server->stop();
                 });

@@ -259,8 +259,7 @@ private slots:
     void cancelAtThePromptForPageThreeLeavesTwoPages()
     {
         LayoutFixture f;
-        f.host.answers << PrintChoice::ThisPage << PrintChoice::ThisPage
-                       << PrintChoice::Cancelled;
+        f.host.answers << PrintChoice::ThisPage << PrintChoice::ThisPage << PrintChoice::Cancelled;
         QVERIFY(!printListe(f.module, sourceWith(40), f.host, 1));
         QCOMPARE(f.host.promptedPages, (QList<int>{2, 3}));
         QCOMPARE(f.device->pages, 2);

@@ -106,17 +106,16 @@ private slots:
     {
         QTest::addColumn<int>("language");
         QTest::addColumn<QStringList>("texts");
-        QTest::newRow("German") << 1
-                                << QStringList{"Protokoll drucken",
-                                               "&Abbrechen",
-                                               "Diese &Seite drucken",
-                                               "Alles &drucken",
-                                               "Drucker",
-                                               "&Standarddrucker:",
-                                               "A&nderer Drucker:",
-                                               "In Datei &exportieren",
-                                               "Als &PDF speichern",
-                                               "Seite 1"};
+        QTest::newRow("German") << 1 << QStringList{"Protokoll drucken",
+                                                    "&Abbrechen",
+                                                    "Diese &Seite drucken",
+                                                    "Alles &drucken",
+                                                    "Drucker",
+                                                    "&Standarddrucker:",
+                                                    "A&nderer Drucker:",
+                                                    "In Datei &exportieren",
+                                                    "Als &PDF speichern",
+                                                    "Seite 1"};
         QTest::newRow("English") << 2 << QStringList{"Print protocol",    "E&xit",
                                                      "&Print this page",  "Print &all",
                                                      "Printer",           "&System default:",

@@ -23,8 +23,7 @@ ProtocolAssessment assessed(const PrintSource& s)
     AssessmentSettings settings;
     settings.defaultLimit = ResistanceLimit{60, QStringLiteral("uOhm")};
     settings.compensation.insert(row_reading::rowKey(s.records, 0), false);
-    const PreviousTest previous{"/p/Q12 2025 1 1", "Q12", QDate(2025, 1, 1),
-                                {s.records[0]}, {}};
+    const PreviousTest previous{"/p/Q12 2025 1 1", "Q12", QDate(2025, 1, 1), {s.records[0]}, {}};
     return {settings, assessment::assess(s.records, settings, previous), previous, {}};
 }
 
@@ -84,7 +83,7 @@ private slots:
         QVERIFY(section.contains("40.8 uOhm")); // 41.27 at 23.1 °C
         QVERIFY(section.contains("60 uOhm"));
         QVERIFY(section.contains("41.3 uOhm")); // the previous value
-        QVERIFY(section.contains("+0.0 %"));     // against it, raw
+        QVERIFY(section.contains("+0.0 %"));    // against it, raw
         // The section fits under the blocks: it starts on their page.
         QCOMPARE(after[titleAt(after, "Assessment")].page, before.last().page);
     }
@@ -113,8 +112,8 @@ private slots:
     void oneRecordWithoutLimitsStaysOnePage()
     {
         PrintSource s = source(1);
-        s.assessment = ProtocolAssessment::forProfile(QStringLiteral("/nowhere/Q12 2026 12 5"),
-                                                      s.records);
+        s.assessment =
+            ProtocolAssessment::forProfile(QStringLiteral("/nowhere/Q12 2026 12 5"), s.records);
         QVERIFY(!s.assessment->hasContent());
         const QList<RecordingDevice::Drawn> drawn = print(s, 2);
         QCOMPARE(drawn.size(), print(source(1), 2).size());
@@ -127,7 +126,8 @@ private slots:
         AssessmentSettings settings;
         settings.damagedLimits = {"Q12 L1"};
         settings.defaultLimit = ResistanceLimit{60, QStringLiteral("uOhm")};
-        s.assessment = ProtocolAssessment{settings, assessment::assess(s.records, settings),
+        s.assessment = ProtocolAssessment{settings,
+                                          assessment::assess(s.records, settings),
                                           std::nullopt,
                                           {"line 4: '12 kOhm' is no limit (a number and mOhm "
                                            "or uOhm)"}};
@@ -179,7 +179,8 @@ private slots:
         PrintSource s = source();
         AssessmentSettings settings;
         settings.autoGroups = false;
-        s.assessment = ProtocolAssessment{settings, assessment::assess(s.records, settings), {}, {}};
+        s.assessment =
+            ProtocolAssessment{settings, assessment::assess(s.records, settings), {}, {}};
         QCOMPARE(print(s, 2).size(), print(source(), 2).size());
     }
 };

@@ -1,7 +1,7 @@
 #include "file_size_limit.h"
-#include "profile_rows.h"
 #include "profile/profile_files.h"
 #include "profile/row_layouts.h"
+#include "profile_rows.h"
 
 #include <QDir>
 #include <QFile>
@@ -259,11 +259,16 @@ private slots:
     {
         QTest::addColumn<QString>("extension");
         QTest::addColumn<QString>("kind");
-        QTest::newRow("FIFO header") << ".hed" << "fifo";
-        QTest::newRow("FIFO comments") << ".cmt" << "fifo";
-        QTest::newRow("/dev/zero measured values") << ".mvs" << "zero";
-        QTest::newRow("folder as measured values") << ".mvs" << "dir";
-        QTest::newRow("measured values above 64 MiB") << ".mvs" << "big";
+        QTest::newRow("FIFO header") << ".hed"
+                                     << "fifo";
+        QTest::newRow("FIFO comments") << ".cmt"
+                                       << "fifo";
+        QTest::newRow("/dev/zero measured values") << ".mvs"
+                                                   << "zero";
+        QTest::newRow("folder as measured values") << ".mvs"
+                                                   << "dir";
+        QTest::newRow("measured values above 64 MiB") << ".mvs"
+                                                      << "big";
     }
     void filesThatAreNoFilesAreRefused()
     {

@@ -93,8 +93,8 @@ private slots:
     {
         QFETCH(QString, comment);
         const MeasurementRecord record = row("Mp:2 ", comment);
-        for (const RowOrigin origin : {RowOrigin{}, RowOrigin::measure(), RowOrigin::readout(0),
-                                       RowOrigin::readout(99)}) {
+        for (const RowOrigin origin :
+             {RowOrigin{}, RowOrigin::measure(), RowOrigin::readout(0), RowOrigin::readout(99)}) {
             const QByteArray line = ProfileJournal::encodeRow(record, origin);
             QCOMPARE(line.count('\n'), 1);
             QVERIFY(line.endsWith('\n'));
@@ -307,23 +307,37 @@ private slots:
         QTest::addColumn<QString>("problem"); // empty: the row can be held
         const int value = int(RecordField::Value);
         const int comment = int(RecordField::Comment);
-        QTest::newRow("a point") << value << "1.675" << "";
-        QTest::newRow("a comma") << value << "1,675" << "";
-        QTest::newRow("no leading zero") << value << ".5" << "";
-        QTest::newRow("over range") << value << "----" << "";
-        QTest::newRow("not measured") << int(RecordField::CTCurr) << "-" << "";
-        QTest::newRow("umlauts") << comment << "geprüft ü°" << "";
+        QTest::newRow("a point") << value << "1.675"
+                                 << "";
+        QTest::newRow("a comma") << value << "1,675"
+                                 << "";
+        QTest::newRow("no leading zero") << value << ".5"
+                                         << "";
+        QTest::newRow("over range") << value << "----"
+                                    << "";
+        QTest::newRow("not measured") << int(RecordField::CTCurr) << "-"
+                                      << "";
+        QTest::newRow("umlauts") << comment << "geprüft ü°"
+                                 << "";
         QTest::newRow("1024 characters") << comment << QString(1024, 'c') << "";
         QTest::newRow("1025 characters") << comment << QString(1025, 'c') << "longer than";
-        QTest::newRow("abc") << value << "abc" << "not a number";
-        QTest::newRow("nan") << value << "nan" << "not a number";
-        QTest::newRow("14 characters") << value << "12345678901234" << "longer than";
-        QTest::newRow("euro") << comment << "5 €" << "cannot store";
-        QTest::newRow("tab") << comment << "a\tb" << "";
-        QTest::newRow("bell") << comment << "a\ab" << "cannot store";
+        QTest::newRow("abc") << value << "abc"
+                             << "not a number";
+        QTest::newRow("nan") << value << "nan"
+                             << "not a number";
+        QTest::newRow("14 characters") << value << "12345678901234"
+                                       << "longer than";
+        QTest::newRow("euro") << comment << "5 €"
+                              << "cannot store";
+        QTest::newRow("tab") << comment << "a\tb"
+                             << "";
+        QTest::newRow("bell") << comment << "a\ab"
+                              << "cannot store";
         QTest::newRow("NUL") << comment << QString(QChar(0)) << "cannot store";
-        QTest::newRow("line break") << comment << "a\nb" << "line break";
-        QTest::newRow("point of 13") << int(RecordField::MeasPnt) << "Q1 L1 Pol 123" << "";
+        QTest::newRow("line break") << comment << "a\nb"
+                                    << "line break";
+        QTest::newRow("point of 13") << int(RecordField::MeasPnt) << "Q1 L1 Pol 123"
+                                     << "";
     }
     void rowsAreCheckedByTheLoadersRules()
     {

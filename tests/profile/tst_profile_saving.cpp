@@ -71,9 +71,9 @@ private slots:
             << "Geänderte Daten speichern?" << 1;
         QTest::newRow("English, no") << 2 << Prompter::Answer::No << "Data has been changed, save?"
                                      << "Save changed data?" << 0;
-        QTest::newRow("English, cancel") << 2 << Prompter::Answer::Cancel
-                                         << "Data has been changed, save?"
-                                         << "Save changed data?" << 0;
+        QTest::newRow("English, cancel")
+            << 2 << Prompter::Answer::Cancel << "Data has been changed, save?"
+            << "Save changed data?" << 0;
     }
     void saveQuestion()
     {

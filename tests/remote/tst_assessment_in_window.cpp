@@ -1,6 +1,6 @@
-#include "breaker_rows.h"
 #include "assessment/assessed_list_model.h"
 #include "assessment/row_reading.h"
+#include "breaker_rows.h"
 #include "dialog_helpers.h"
 #include "profile/drive_roots.h"
 #include "profile/previous_location.h"
@@ -111,8 +111,7 @@ private slots:
         QCOMPARE(f.window->lists().measurementRecords().size(), 19);
         QCOMPARE(f.model().columnCount(), 19 + 6);
         QCOMPARE(f.model().headerData(19, Qt::Horizontal).toString(), QStringLiteral("Pass/Fail"));
-        QCOMPARE(f.model().headerData(21, Qt::Horizontal).toString(),
-                 QStringLiteral("R at 20 °C"));
+        QCOMPARE(f.model().headerData(21, Qt::Horizontal).toString(), QStringLiteral("R at 20 °C"));
         // The profile's own columns are unchanged.
         QCOMPARE(f.model().index(0, 3).data().toString(), QStringLiteral("43,0 "));
 
@@ -120,7 +119,8 @@ private slots:
         QCOMPARE(f.cell("Q1 L1", E::Verdict), QStringLiteral("Pass"));
         QCOMPARE(f.cell("Q3 L2", E::Verdict), QStringLiteral("Fail"));
         QCOMPARE(f.cell("Q3 L2", E::Limit), QStringLiteral("70 uOhm"));
-        QCOMPARE(f.cell("Erde", E::Limit), QStringLiteral("200.0 uOhm (0.2 mOhm)")); // in the reading's unit first
+        QCOMPARE(f.cell("Erde", E::Limit),
+                 QStringLiteral("200.0 uOhm (0.2 mOhm)")); // in the reading's unit first
         QCOMPARE(f.background("Q3 L2", 0), QVariant(AssessedListModel::failColour()));
         QCOMPARE(f.background("Q1 L1", 0), QVariant());
         // 75 / 47 - 1 = 59.6 % above the lowest pole of Q3.
@@ -210,11 +210,21 @@ private slots:
         QTest::addColumn<QString>("field");
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("reason");
-        QTest::newRow("balance -5") << "Txt_Balance" << "-5" << "out of range";
-        QTest::newRow("change nan") << "Txt_Change" << "nan" << "no number";
-        QTest::newRow("reference 9999") << "Txt_Reference" << "9999" << "out of range";
-        QTest::newRow("current 0") << "Txt_MinimumCurrent" << "0" << "out of range";
-        QTest::newRow("default inf") << "Txt_DefaultLimit" << "inf" << "no limit";
+        QTest::newRow("balance -5") << "Txt_Balance"
+                                    << "-5"
+                                    << "out of range";
+        QTest::newRow("change nan") << "Txt_Change"
+                                    << "nan"
+                                    << "no number";
+        QTest::newRow("reference 9999") << "Txt_Reference"
+                                        << "9999"
+                                        << "out of range";
+        QTest::newRow("current 0") << "Txt_MinimumCurrent"
+                                   << "0"
+                                   << "out of range";
+        QTest::newRow("default inf") << "Txt_DefaultLimit"
+                                     << "inf"
+                                     << "no limit";
     }
     void dialogKeepsTheRules()
     {

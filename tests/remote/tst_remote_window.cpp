@@ -4,10 +4,10 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
-#include <QHeaderView>
 #include <QTreeView>
 
 namespace {

@@ -123,8 +123,10 @@ private slots:
     {
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("shown");
-        QTest::newRow("above the range") << "1500" << "600";
-        QTest::newRow("letters") << "abc" << "50";
+        QTest::newRow("above the range") << "1500"
+                                         << "600";
+        QTest::newRow("letters") << "abc"
+                                 << "50";
     }
     void presetEntryThatHadToBeChangedStartsNoRun()
     {

@@ -180,8 +180,7 @@ private slots:
             rows.append(measured);
         fixture.lists->loadProfile({}, rows);
 
-        QCOMPARE(fixture.session->readInstrumentMemory(alreadyHeld),
-                 RemoteSession::Outcome::Done);
+        QCOMPARE(fixture.session->readInstrumentMemory(alreadyHeld), RemoteSession::Outcome::Done);
         const MemoryOperations& memory = fixture.session->memory();
         QCOMPARE(memory.rowsRead(), added);
         QCOMPARE(memory.storedFound(), 3);

@@ -124,10 +124,14 @@ private slots:
         QTest::addColumn<bool>("withProfile");
         QTest::addColumn<QString>("requested");
         QTest::addColumn<QString>("point");
-        QTest::newRow("profile, named") << true << "Pole A" << "Pole A";
-        QTest::newRow("profile, numbered") << true << "" << "Mp:1 ";
-        QTest::newRow("no profile, named") << false << "Pole A" << "Pole A";
-        QTest::newRow("no profile, numbered") << false << "" << "Mp:1 ";
+        QTest::newRow("profile, named") << true << "Pole A"
+                                        << "Pole A";
+        QTest::newRow("profile, numbered") << true << ""
+                                           << "Mp:1 ";
+        QTest::newRow("no profile, named") << false << "Pole A"
+                                           << "Pole A";
+        QTest::newRow("no profile, numbered") << false << ""
+                                              << "Mp:1 ";
     }
     void runAnnouncesItsRow()
     {
@@ -140,10 +144,9 @@ private slots:
         QObject::connect(f.lists.get(), &ProfileLists::measurementInserted,
                          [&](const MeasurementRecord& record) { inserted.append(record); });
         QList<MeasurementRecord> announced;
-        QObject::connect(f.session.get(), &RemoteSession::measurementTaken,
-                         [&](const TakenMeasurement&, const MeasurementRecord& row) {
-                             announced.append(row);
-                         });
+        QObject::connect(
+            f.session.get(), &RemoteSession::measurementTaken,
+            [&](const TakenMeasurement&, const MeasurementRecord& row) { announced.append(row); });
         RunRequest request;
         request.measuringPoint = requested;
         QCOMPARE(f.session->startStop(request), RemoteSession::Outcome::Done);

@@ -149,7 +149,8 @@ private slots:
             << "Port nicht vorhanden"
             << "5";
         QTest::newRow("opened in English, German chosen")
-            << -1 << QList<int>{5} << QList<int>{} << false << "Port No 3 is not available! Port No = 5"
+            << -1 << QList<int>{5} << QList<int>{} << false
+            << "Port No 3 is not available! Port No = 5"
             << "Port not available"
             << "5";
         // The no-port message is the main window's: the language just chosen.
@@ -166,8 +167,8 @@ private slots:
             << "Port nicht vorhanden"
             << "5";
         QTest::newRow("no port at all")
-            << 1 << QList<int>{} << QList<int>{} << false << QString::fromUtf8("Kein Serialport verfügbar !")
-            << "Fehler Serialport"
+            << 1 << QList<int>{} << QList<int>{} << false
+            << QString::fromUtf8("Kein Serialport verfügbar !") << "Fehler Serialport"
             << "";
         QTest::newRow("no port, COM3 without permission")
             << 2 << QList<int>{} << QList<int>{3} << false

@@ -1,6 +1,6 @@
+#include "firmware/flash_messages.h"
 #include "firmware/flash_wizard.h"
 #include "modal_driver.h"
-#include "firmware/flash_messages.h"
 #include "remote/remote_window.h"
 #include "shell/main_window.h"
 #include "simulated_instrument.h"

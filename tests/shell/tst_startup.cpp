@@ -75,8 +75,12 @@ private slots:
         QTest::addColumn<QString>("entry");
         QTest::addColumn<QString>("window");
         QTest::addColumn<QString>("button");
-        QTest::newRow("options") << "Mnu_DateiOptionen" << "Frm_Optionen" << "But_Abbrechen";
-        QTest::newRow("about") << "Mnu_Version" << "Frm_Version" << "But_Ok";
+        QTest::newRow("options") << "Mnu_DateiOptionen"
+                                 << "Frm_Optionen"
+                                 << "But_Abbrechen";
+        QTest::newRow("about") << "Mnu_Version"
+                               << "Frm_Version"
+                               << "But_Ok";
     }
     void menuEntriesOpenTheirWindows()
     {
@@ -175,8 +179,9 @@ private slots:
                                  "zadud (Prozess 9886) benutzt.")
             << "Fehler Serialport" << false << true;
         QTest::newRow("COM2 held, English")
-            << 2 << "No serialport available!\nCOM2 (/nonexistent/ttyZ2) is in use by zadud, "
-                    "process 9886."
+            << 2
+            << "No serialport available!\nCOM2 (/nonexistent/ttyZ2) is in use by zadud, "
+               "process 9886."
             << "Error serialport" << false << true;
         // A port that is there but not permitted says so, with the remedy, below the text.
         QTest::newRow("COM2 not permitted")

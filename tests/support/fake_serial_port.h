@@ -27,8 +27,8 @@ public:
                   : denied.contains(number) ? OpenFailure::PermissionDenied
                   : held.contains(number)   ? OpenFailure::InUse
                                             : OpenFailure::Missing;
-        lastHolder = failure == OpenFailure::InUse ? std::optional(held.value(number))
-                                                   : std::nullopt;
+        lastHolder =
+            failure == OpenFailure::InUse ? std::optional(held.value(number)) : std::nullopt;
         return openNumber != 0;
     }
     OpenFailure lastOpenFailure() const override { return failure; }

@@ -8,8 +8,8 @@
 #include "sample_record.h"
 
 #include <QDir>
-#include <QTest>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QUuid>
 
 #include <memory>
@@ -40,8 +40,8 @@ struct HistoryFixture {
         QDir().mkpath(objectFolder);
         const QString base = QDir(objectFolder).filePath(object_id::profileBaseName(id, date));
         if (!QFileInfo::exists(base + profile_files::HeaderExtension))
-            profile_files::createProfileFiles(base, {id, QStringLiteral("Breaker"),
-                                                     QStringLiteral("Kim")});
+            profile_files::createProfileFiles(
+                base, {id, QStringLiteral("Breaker"), QStringLiteral("Kim")});
         profile_files::writeProfileData(base, {QStringLiteral("a comment")}, rows);
         return base;
     }
@@ -85,5 +85,5 @@ inline void addBackends()
     if (!name) {                                                                                   \
         if (QTest::currentTestFailed())                                                            \
             return;                                                                                \
-        QSKIP("the PostgreSQL server binaries are not installed: the server cases are skipped");  \
+        QSKIP("the PostgreSQL server binaries are not installed: the server cases are skipped");   \
     }

@@ -107,10 +107,10 @@ public:
                                                "-c fsync=off")
                                     .arg(port_)
                                     .arg(dir_.path());
-        running_ = run(QStringLiteral("pg_ctl"),
-                       {"-D", dataFolder(), "-l", dir_.filePath("server.log"), "-o", options,
-                        "-w", "start"},
-                       &output);
+        running_ = run(
+            QStringLiteral("pg_ctl"),
+            {"-D", dataFolder(), "-l", dir_.filePath("server.log"), "-o", options, "-w", "start"},
+            &output);
         if (!running_)
             problem_ = QStringLiteral("the server did not start: ") + output;
         return running_;

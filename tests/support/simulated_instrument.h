@@ -1,8 +1,8 @@
 #pragma once
 
+#include "context/app_context.h"
 #include "platform/clock.h"
 #include "scripted_prompter.h"
-#include "context/app_context.h"
 #include "simulator.h"
 #include "temp_settings.h"
 
