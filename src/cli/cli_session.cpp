@@ -8,8 +8,9 @@
 #include "history/history_recorder.h"
 #include "platform/qt_serial_port.h"
 
-CliSession::CliSession(AppContext& app, QTextStream& out, QTextStream& errors, bool showProgress)
-    : app(app), out(out), errors(errors), showProgress(showProgress)
+CliSession::CliSession(AppContext& context, QTextStream& output, QTextStream& errorOutput,
+                       bool progressShown)
+    : app(context), out(output), errors(errorOutput), showProgress(progressShown)
 {
 }
 

@@ -3,8 +3,8 @@
 #include "context/settings_catalogue.h"
 #include "platform/qt_serial_port.h"
 
-AppContext::AppContext(SettingsStore settings, Prompter& prompter, const Clock& clock)
-    : AppContext(std::move(settings), prompter, clock, nullptr)
+AppContext::AppContext(SettingsStore settingsStore, Prompter& prompterSeam, const Clock& clockSeam)
+    : AppContext(std::move(settingsStore), prompterSeam, clockSeam, nullptr)
 {
 }
 

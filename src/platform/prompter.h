@@ -19,10 +19,10 @@ public:
     struct Message {
         Message() = default;
         // Brace lists of two to five values ({text, title, buttons, icon}) build a message.
-        Message(QString text, QString title, Buttons buttons = Buttons::Ok, Icon icon = Icon::None,
-                std::optional<Answer> defaultButton = std::nullopt)
-            : text(std::move(text)), title(std::move(title)), buttons(buttons), icon(icon),
-              defaultButton(defaultButton)
+        Message(QString body, QString caption, Buttons choice = Buttons::Ok,
+                Icon symbol = Icon::None, std::optional<Answer> enterAnswer = std::nullopt)
+            : text(std::move(body)), title(std::move(caption)), buttons(choice), icon(symbol),
+              defaultButton(enterAnswer)
         {
         }
 
