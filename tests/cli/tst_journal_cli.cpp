@@ -87,7 +87,7 @@ private slots:
         memory_slots::store(cli.simulator.instrument(), 95);
         memory_slots::store(cli.simulator.instrument(), 92);
         memory_slots::store(cli.simulator.instrument(), 40);
-        cli.readoutKilledAt(60);
+        cli.readoutKilledAt(85);
         QCOMPARE(cli.files(), saved);
         QCOMPARE(cli.journalled(), (QStringList{"Mpi:95", "Mpi:92"}));
 
@@ -106,7 +106,7 @@ private slots:
         QVERIFY(!QFile::exists(ProfileJournal::pathFor(cli.base)));
     }
 
-    // A readout killed after slot 40 was journalled; then the profile was saved with some or all
+    // A readout killed after slot 88 was journalled; then the profile was saved with some or all
     // of its rows and the journal stayed (the program ended between the save and the removal).
     // The rows are known by their operation and slot: each ends up in the profile once.
     void restoreAfterAReadoutTakesEachRowOnce_data()
@@ -123,12 +123,12 @@ private slots:
         QFETCH(QString, restoredNote);
         JournalCli cli;
         QVERIFY(cli.start());
-        for (int slot : {95, 92, 40})
+        for (int slot : {95, 92, 88})
             memory_slots::store(cli.simulator.instrument(), slot);
-        cli.readoutKilledAt(30);
+        cli.readoutKilledAt(85);
         const QList<ProfileJournal::Row> journalled = ProfileJournal::read(cli.base).rows;
         QCOMPARE(journalled.size(), 3);
-        QCOMPARE(journalled[2].origin, RowOrigin::readout(40));
+        QCOMPARE(journalled[2].origin, RowOrigin::readout(88));
         if (savedRows > 0) {
             // The journal as the interrupted save left it: the rows up to the save, the note of
             // the save, the rows after it.
@@ -151,7 +151,7 @@ private slots:
             QVERIFY2(!cli.errors.contains("restored"), qPrintable(cli.errors));
         else
             QVERIFY2(cli.errors.contains(restoredNote), qPrintable(cli.errors));
-        QCOMPARE(cli.rowsInFile(), (QStringList{"Mpi:40", "Mpi:92", "Mpi:95"}));
+        QCOMPARE(cli.rowsInFile(), (QStringList{"Mpi:88", "Mpi:92", "Mpi:95"}));
         QVERIFY(!QFile::exists(ProfileJournal::pathFor(cli.base)));
     }
 
@@ -161,7 +161,7 @@ private slots:
         QVERIFY(cli.start());
         memory_slots::store(cli.simulator.instrument(), 95);
         memory_slots::store(cli.simulator.instrument(), 92);
-        cli.readoutKilledAt(60);
+        cli.readoutKilledAt(85);
         QCOMPARE(cli.run({"restore", cli.base + ".mvs"}, false), 0);
         QCOMPARE(cli.out, QStringLiteral("restored=2\n"));
         QVERIFY(cli.simulator.requests().isEmpty());
