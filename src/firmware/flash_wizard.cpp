@@ -86,7 +86,7 @@ FlashWizard::FlashWizard(AppContext& context, QWidget* parent)
     setModal(true);
     buildControls();
     setTexts();
-    showSteps(false);
+    showSteps();
     connect(&transfer_, &FlashTransfer::linkStateChanged, linkLabel_, &QLabel::setText);
     connect(&transfer_, &FlashTransfer::indicatorToggled, this, &FlashWizard::showIndicator);
     connect(receiveButton_, &QPushButton::clicked, this, &FlashWizard::runFlashTransfer);
@@ -189,12 +189,13 @@ void FlashWizard::checkImage()
         }
     }
     imageChecked_ = true;
-    showSteps(hasImage());
+    showSteps();
 }
 
-void FlashWizard::showSteps(bool imageAtHand)
+void FlashWizard::showSteps()
 {
     // Until the image is settled nobody is told to switch the instrument off.
+    const bool imageAtHand = hasImage();
     const WizardTexts& texts = language_ == language::German ? German : English;
     stepLabels_[0]->setText(imageAtHand || !imageChecked_ ? QString::fromUtf8(texts.steps[0])
                                                           : messages_.noImage.arg(imageFileName_));

@@ -50,7 +50,7 @@ private:
     void setTexts();
     void checkImage();
     QString findOrChooseImage();
-    void showSteps(bool imageAtHand);
+    void showSteps();
     bool mayClose();
     void showIndicator(bool lit);
 
