@@ -11,7 +11,7 @@
 #include "cli/command_line.h"
 #include "cli/commands.h"
 #include "cli/exit_codes.h"
-#include "common/language.h"
+#include "platform/language.h"
 #include "profile/profile_files.h"
 
 #include <QFile>

@@ -5,7 +5,7 @@
 #include "assessment/pole_groups.h"
 #include "cli/cli_session.h"
 #include "cli/exit_codes.h"
-#include "common/language.h"
+#include "platform/language.h"
 #include "profile/profile_files.h"
 
 #include <algorithm>

@@ -1,11 +1,11 @@
 #include "cli/cli_session.h"
 
 #include "cli/exit_codes.h"
-#include "common/language.h"
 #include "context/app_context.h"
 #include "context/port_search.h"
 #include "context/settings_catalogue.h"
 #include "history/history_recorder.h"
+#include "platform/language.h"
 #include "platform/qt_serial_port.h"
 
 CliSession::CliSession(AppContext& context, QTextStream& output, QTextStream& errorOutput,

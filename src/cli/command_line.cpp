@@ -1,5 +1,10 @@
 #include "cli/command_line.h"
 
+#include "platform/language.h"
+
+#include <algorithm>
+#include <iterator>
+
 std::optional<CommandLine> parseCommandLine(const QStringList& arguments, QString& error)
 {
     CommandLine line;
@@ -57,14 +62,14 @@ std::optional<CommandLine> parseCommandLine(const QStringList& arguments, QStrin
             const auto value = nextValue();
             if (!value)
                 return std::nullopt;
-            if (*value == QLatin1String("de"))
-                line.global.language = 1;
-            else if (*value == QLatin1String("en"))
-                line.global.language = 2;
-            else {
-                error = QStringLiteral("--lang takes de or en");
+            const auto code =
+                std::find_if(std::begin(language::Codes), std::end(language::Codes),
+                             [&](const language::Code& known) { return *value == known.code; });
+            if (code == std::end(language::Codes)) {
+                error = QStringLiteral("--lang takes de, en, fr or it");
                 return std::nullopt;
             }
+            line.global.language = code->value;
         } else if (word.startsWith(QLatin1Char('-'))) {
             error = QStringLiteral("unknown option %1").arg(word);
             return std::nullopt;

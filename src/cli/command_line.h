@@ -7,7 +7,7 @@
 
 #include <optional>
 
-// zadud-cli [--port DEVICE | --com N] [--lang de|en] [--demo] [--log FILE] [--db ARCHIVE]
+// zadud-cli [--port DEVICE | --com N] [--lang de|en|fr|it] [--demo] [--log FILE] [--db ARCHIVE]
 //           COMMAND [ARGS]
 struct GlobalOptions {
     QString port;     // a device path, opened directly

@@ -11,10 +11,10 @@
 #include "cli/profile_target.h"
 #include "cli/record_line.h"
 #include "cli/remote_run.h"
-#include "common/language.h"
 #include "link/instrument_words.h"
 #include "measurement/demo_entry.h"
 #include "measurement/measurement_record.h"
+#include "platform/language.h"
 #include "profile/storable_text.h"
 
 #include <QElapsedTimer>

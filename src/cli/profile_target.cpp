@@ -3,7 +3,7 @@
 #include "cli/cli_session.h"
 #include "cli/command_line.h"
 #include "cli/exit_codes.h"
-#include "common/language.h"
+#include "platform/language.h"
 #include "profile/journal_recovery.h"
 #include "profile/profile_files.h"
 #include "profile/profile_journal.h"

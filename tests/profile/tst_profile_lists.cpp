@@ -1,4 +1,4 @@
-#include "common/language.h"
+#include "platform/language.h"
 #include "profile/measuring_points.h"
 #include "profile/profile_lists.h"
 #include "scripted_prompter.h"

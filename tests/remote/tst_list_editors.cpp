@@ -1,6 +1,6 @@
 // The dialogs that edit list rows, and the list views with their columns.
-#include "common/language.h"
 #include "common/twips.h"
+#include "platform/language.h"
 #include "profile/profile_lists.h"
 #include "remote/comment_edit_dialog.h"
 #include "remote/list_view_setup.h"

@@ -103,7 +103,7 @@ private slots:
         QFETCH(QString, errorTitle);
         ScriptedPrompter prompter;
         prompter.inputs.enqueue(entry);
-        QCOMPARE(askCalibrationPassword(prompter, language), accepted);
+        QCOMPARE(calibration::askPassword(prompter, language), accepted);
         QCOMPARE(prompter.inputPrompts.size(), 1);
         QCOMPARE(prompter.inputPrompts[0],
                  language == 1 ? QString::fromUtf8("Diese Funktion verstellt die internen "
