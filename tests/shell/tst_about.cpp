@@ -21,7 +21,8 @@ private slots:
         QTest::addColumn<QString>("caption");
         QTest::newRow("German") << 1 << "Version";
         QTest::newRow("English") << 2 << "Version";
-        QTest::newRow("French keeps built-in") << 3 << "Version:";
+        QTest::newRow("French") << 3 << "Version";
+        QTest::newRow("Italian") << 4 << "Versione";
     }
     void showsTheVersion()
     {
@@ -87,9 +88,8 @@ private slots:
                                        << "Eingabefehler";
         QTest::newRow("wrong, English") << 2 << Answer("77") << false << "Wrong password !"
                                         << "Input error";
-        QTest::newRow("wrong, Italian in English")
-            << 4 << Answer("x") << false << "Wrong password !"
-            << "Input error";
+        QTest::newRow("wrong, Italian") << 4 << Answer("x") << false << "Password errata!"
+                                        << "Errore di immissione";
         QTest::newRow("right") << 1 << Answer(QString::fromLatin1(calibration::Password)) << true
                                << ""
                                << "";
