@@ -293,7 +293,7 @@ private slots:
             << "bell\x07"
             << QString::fromUtf8("Ces caractères ne peuvent pas être enregistrés dans les fichiers "
                                  "de profil : U+0007")
-                                                              << "\x07";
+            << "\x07";
         QTest::newRow("ISO 8859-1 is saved") << false << 1 << QString::fromUtf8("Pol L1 ±")
                                              << QString::fromUtf8("23°C, ±0,5 µm") << ""
                                              << "";
@@ -387,7 +387,13 @@ private slots:
                                 "Th[ms]",   "Tf[ms]",   "Serie Nr.",      "Kommentar"}
             << QStringList{"Nr.", "Kommentar"};
         QTest::newRow("English") << 2 << english << QStringList{"No.", "Comment"};
-        QTest::newRow("French") << 3 << QStringList{"Pt mes.", "Date", "Heure", "Valeur", "Unité", "Icons[A]", "I[A]", "I CTsens[mV/A]", "I CT[A]", "Alpha[1/K]", "T[°C]", "Ueut[mV]", "Uct[mV]", "Ush[mV]", "Tm[ms]", "Th[ms]", "Tf[ms]", "N° série", "Commentaire"}
+        QTest::newRow("French") << 3 << QStringList{"Pt mes.",    "Date",           "Heure",
+                                                    "Valeur",     "Unité",          "Icons[A]",
+                                                    "I[A]",       "I CTsens[mV/A]", "I CT[A]",
+                                                    "Alpha[1/K]", "T[°C]",          "Ueut[mV]",
+                                                    "Uct[mV]",    "Ush[mV]",        "Tm[ms]",
+                                                    "Th[ms]",     "Tf[ms]",         "N° série",
+                                                    "Commentaire"}
                                 << QStringList{"N°", "Commentaire"};
     }
     void headersFollowLanguage()

@@ -51,10 +51,10 @@ private slots:
                                  << "Set current 3"
                                  << "Current clamp CT on"
                                  << "&Readout instrument memory";
-        QTest::newRow("French keeps built-in") << 3 << "VO-ZAze Fernsteuerung"
-                                               << "Strom 3 einstellen"
-                                               << "Strommesszange CT ein"
-                                               << "Messwertspeicher &auslesen";
+        QTest::newRow("French") << 3 << "Commande à distance VO-ZAze"
+                                << "Régler le courant 3"
+                                << "Pince ampèremétrique CT activée"
+                                << "&Lire la mémoire de l'appareil";
     }
     void textsFollowTheLanguage()
     {

@@ -446,8 +446,7 @@ private slots:
         // The main window's menus and messages follow at once.
         app.port->available = {};
         child<QPushButton>(next, "But_Ok")->click();
-        QCOMPARE(app.prompter.asked.last().text,
-                 QStringLiteral("Aucun port série disponible !"));
+        QCOMPARE(app.prompter.asked.last().text, QStringLiteral("Aucun port série disponible !"));
     }
 
     // Qt's own buttons and dialogs speak the program's language.
