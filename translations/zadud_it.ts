@@ -13,6 +13,11 @@
         <extracomment>Same in all languages.</extracomment>
         <translation>OK</translation>
     </message>
+    <message>
+        <source>ZA Dud</source>
+        <extracomment>Same in all languages: the program&apos;s name.</extracomment>
+        <translation>ZA Dud</translation>
+    </message>
 </context>
 <context>
     <name>AssessmentDialogTexts</name>
@@ -335,6 +340,11 @@ The demo mode with restricted functionality is now activated!</source>
     <message>
         <source>Settings</source>
         <translation>Impostazioni</translation>
+    </message>
+    <message>
+        <source>VAZEDA Win</source>
+        <extracomment>Same in all languages: the program&apos;s name.</extracomment>
+        <translation>VAZEDA Win</translation>
     </message>
 </context>
 <context>
@@ -921,6 +931,15 @@ Termini o annulli prima questo lavoro!</translation>
         <source>Measuring current changed</source>
         <translation>Corrente di misura modificata</translation>
     </message>
+    <message>
+        <source>I [A]</source>
+        <extracomment>Same in all languages.</extracomment>
+        <translation>I [A]</translation>
+    </message>
+    <message>
+        <source>Demo Mode</source>
+        <translation>Modalità demo</translation>
+    </message>
 </context>
 <context>
     <name>SelectFolderTexts</name>
@@ -1285,6 +1304,11 @@ Termini o annulli prima questo lavoro!</translation>
     <message>
         <source>E&amp;xit</source>
         <translation>&amp;Esci</translation>
+    </message>
+    <message>
+        <source>Link</source>
+        <extracomment>Same in all languages: the instrument&apos;s own word.</extracomment>
+        <translation>Link</translation>
     </message>
 </context>
 <context>

@@ -27,6 +27,7 @@ struct WizardTexts {
     std::array<QString, 4> steps;
     QString receive;
     QString exit;
+    QString link; // beside the link lamp
 };
 
 WizardTexts textsFor(int language)
@@ -52,6 +53,8 @@ WizardTexts textsFor(int language)
            "transfer!")};
     t.receive = tr("Receive mode on");
     t.exit = tr("E&xit");
+    //: Same in all languages: the instrument's own word.
+    t.link = tr("Link");
     return t;
 }
 
@@ -109,7 +112,7 @@ void FlashWizard::buildControls()
     linkIndicator_->setFrameShape(QFrame::Box);
     linkIndicator_->setAutoFillBackground(true);
     showIndicator(false);
-    linkLabel_ = new QLabel(QStringLiteral("Link"), this);
+    linkLabel_ = new QLabel(flash_wizard_texts::textsFor(language_).link, this);
     linkLabel_->setObjectName(QStringLiteral("Lbl_Link"));
     linkLabel_->setMinimumWidth(120);
 
@@ -227,7 +230,7 @@ void FlashWizard::runFlashTransfer()
         break;
     case FlashTransfer::Outcome::Abandoned:
         if (!transfer_.hasPassedPointOfNoReturn()) {
-            linkLabel_->setText(QStringLiteral("Link"));
+            linkLabel_->setText(flash_wizard_texts::textsFor(language_).link);
             break;
         }
         [[fallthrough]];

@@ -29,9 +29,12 @@ RemoteTexts RemoteTexts::forLanguage(int language)
     t.miscItems = tr("Miscellaneous items:");
     t.projectName = tr("Proj. name:");
     t.firmwareLabel = tr("Firmware version:");
+    //: Same in all languages.
+    t.currentLabel = tr("I [A]");
     t.clampCurrentLabel = tr("Measuring current CT:");
     t.actualCurrentLabel = tr("Actual measuring current [A]");
     t.currentDiffers = tr("I<>Iset");
+    t.demoMode = tr("Demo Mode");
     t.demoCurrentLabel = tr("Demo meas. current(5 - 600A):");
     t.demoResistanceLabel = tr("Demo meas. resistance");
     //: Same in English and Italian.

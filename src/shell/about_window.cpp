@@ -24,7 +24,8 @@ AboutWindow::AboutWindow(AppContext& context, QWidget* parent) : QDialog(parent)
     auto* image = new QLabel(this);
     image->setObjectName(QStringLiteral("Image1"));
     image->setPixmap(programIcon().pixmap(64, 64));
-    auto* title = new QLabel(QStringLiteral("<b>ZA Dud</b>"), this);
+    //: Same in all languages: the program's name.
+    auto* title = new QLabel(QStringLiteral("<b>%1</b>").arg(tr("ZA Dud")), this);
     //: Same in French and German.
     auto* versionCaption = new QLabel(tr("Version"), this);
     versionCaption->setObjectName(QStringLiteral("Label3"));

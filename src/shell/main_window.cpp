@@ -29,7 +29,9 @@ MainWindow::MainWindow(AppContext& context, QWidget* parent)
     : QMainWindow(parent), context_(context), printing_(context.prompter, context.clock)
 {
     setObjectName(QStringLiteral("Frm_Haupt"));
-    setWindowTitle(QStringLiteral("VAZEDA Win"));
+    const TextCatalogue tr(context_.state.language, "MainWindow");
+    //: Same in all languages: the program's name.
+    setWindowTitle(tr("VAZEDA Win"));
     picture_ = new QLabel(this);
     picture_->setObjectName(QStringLiteral("Img_Haupt"));
     picture_->setAlignment(Qt::AlignCenter);

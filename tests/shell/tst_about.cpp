@@ -9,6 +9,8 @@
 #include <QProcess>
 #include <QTest>
 
+#include <map>
+
 using Answer = std::optional<QString>;
 Q_DECLARE_METATYPE(Answer)
 
@@ -105,15 +107,21 @@ private slots:
         prompter.inputs.enqueue(entry);
         QCOMPARE(calibration::askPassword(prompter, language), accepted);
         QCOMPARE(prompter.inputPrompts.size(), 1);
-        QCOMPARE(prompter.inputPrompts[0],
-                 language == 1 ? QString::fromUtf8("Diese Funktion verstellt die internen "
-                                                   "Kalibrierdaten. Bitte geben Sie das Passwort "
-                                                   "ein !")
-                               : QStringLiteral("This function changes the intern calibration. "
-                                                "please enter the password !"));
-        QCOMPARE(prompter.inputTitles[0], language == 1
-                                              ? QStringLiteral("Hardware Initialisation")
-                                              : QStringLiteral("Hardware initialisation"));
+        const std::map<int, std::pair<QString, QString>> prompts{
+            {1,
+             {QString::fromUtf8("Diese Funktion verstellt die internen Kalibrierdaten. Bitte geben "
+                                "Sie das Passwort ein !"),
+              QStringLiteral("Hardware Initialisation")}},
+            {2,
+             {QStringLiteral("This function changes the intern calibration. please enter the "
+                             "password !"),
+              QStringLiteral("Hardware initialisation")}},
+            {4,
+             {QStringLiteral("Questa funzione modifica la calibrazione interna. Inserisca la "
+                             "password!"),
+              QStringLiteral("Inizializzazione hardware")}}};
+        QCOMPARE(prompter.inputPrompts[0], prompts.at(language).first);
+        QCOMPARE(prompter.inputTitles[0], prompts.at(language).second);
         if (error.isEmpty())
             QVERIFY(prompter.asked.isEmpty());
         else
