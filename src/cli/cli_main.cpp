@@ -11,6 +11,7 @@
 #include "platform/clock.h"
 #include "platform/language.h"
 #include "platform/text_catalogue.h"
+#include "state/program_state.h"
 
 namespace cli_main {
 namespace {
@@ -60,11 +61,9 @@ int runCli(const QStringList& arguments, QTextStream& out, QTextStream& errors, 
                                  : SettingsStore::atFile(environment.settingsFile);
     const CommandLine line = parseCommandLine(arguments);
     // Messages speak the language --lang names, else the program's stored one.
-    const int language =
-        line.global.language != 0
-            ? line.global.language
-            : int(language::fromNumber(
-                  int(settings_catalogue::number(settings, settings_catalogue::language()))));
+    ProgramState stored;
+    startup::loadProgramSettings(settings, stored);
+    const int language = line.global.language != 0 ? line.global.language : stored.language;
     if (!line.isValid())
         return usageError(errors, line.problemText(language), language);
     if (line.global.version) {
