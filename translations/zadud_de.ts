@@ -119,6 +119,25 @@
     </message>
 </context>
 <context>
+    <name>CliSession</name>
+    <message>
+        <source>%1 is no postgresql:// address</source>
+        <translation>%1 ist keine postgresql://-Adresse</translation>
+    </message>
+    <message>
+        <source>the test is not in the test history: %1</source>
+        <translation>die Prüfung ist nicht in der Prüfhistorie: %1</translation>
+    </message>
+    <message>
+        <source>cannot open the serial port %1</source>
+        <translation>die serielle Schnittstelle %1 kann nicht geöffnet werden</translation>
+    </message>
+    <message>
+        <source>cannot open the serial port %1: %2</source>
+        <translation>die serielle Schnittstelle %1 kann nicht geöffnet werden: %2</translation>
+    </message>
+</context>
+<context>
     <name>CommentEditDialog</name>
     <message>
         <source>Edit comment line ...</source>
@@ -972,6 +991,49 @@ Bitte diesen Auftrag zuerst beenden oder abbrechen!</translation>
     </message>
 </context>
 <context>
+    <name>assessment_commands</name>
+    <message>
+        <source>--set, --default and --group exclude each other</source>
+        <translation>--set, --default und --group schließen einander aus</translation>
+    </message>
+    <message>
+        <source>--set takes POINT VALUE UNIT</source>
+        <translation>--set erwartet POINT VALUE UNIT</translation>
+    </message>
+    <message>
+        <source>--default takes VALUE UNIT</source>
+        <translation>--default erwartet VALUE UNIT</translation>
+    </message>
+    <message>
+        <source>--group takes NAME &quot;POINT; POINT; ...&quot;</source>
+        <translation>--group erwartet NAME &quot;POINT; POINT; ...&quot;</translation>
+    </message>
+    <message>
+        <source>limits takes one profile</source>
+        <translation>limits erwartet ein Profil</translation>
+    </message>
+    <message>
+        <source>%1 takes on or off</source>
+        <translation>%1 erwartet on oder off</translation>
+    </message>
+    <message>
+        <source>no profile at %1</source>
+        <translation>kein Profil unter %1</translation>
+    </message>
+    <message>
+        <source>no row of %1 has the point %2 yet</source>
+        <translation>noch keine Zeile von %1 hat den Messpunkt %2</translation>
+    </message>
+    <message>
+        <source>cannot read the profile %1</source>
+        <translation>das Profil %1 kann nicht gelesen werden</translation>
+    </message>
+    <message>
+        <source>no previous test of this object next to %1</source>
+        <translation>keine vorige Prüfung dieses Prüflings neben %1</translation>
+    </message>
+</context>
+<context>
     <name>assessment_export</name>
     <message>
         <source>Point</source>
@@ -1052,6 +1114,21 @@ Bitte diesen Auftrag zuerst beenden oder abbrechen!</translation>
     <message>
         <source>%1 was not written: %2</source>
         <translation>%1 wurde nicht geschrieben: %2</translation>
+    </message>
+</context>
+<context>
+    <name>assessment_output</name>
+    <message>
+        <source>cannot read %1: %2</source>
+        <translation>%1 kann nicht gelesen werden: %2</translation>
+    </message>
+    <message>
+        <source>no row of %1 could be assessed: no limit applies and no pole group formed</source>
+        <translation>keine Zeile von %1 konnte bewertet werden: kein Grenzwert gilt und keine Polgruppe wurde gebildet</translation>
+    </message>
+    <message>
+        <source>no measuring point could be compared with %1</source>
+        <translation>kein Messpunkt konnte mit %1 verglichen werden</translation>
     </message>
 </context>
 <context>
@@ -1268,6 +1345,146 @@ Bitte diesen Auftrag zuerst beenden oder abbrechen!</translation>
     </message>
 </context>
 <context>
+    <name>cli_main</name>
+    <message>
+        <source>%1; see zadud-cli --help</source>
+        <translation>%1; siehe zadud-cli --help</translation>
+    </message>
+    <message>
+        <source>unknown command %1</source>
+        <translation>unbekannter Befehl %1</translation>
+    </message>
+    <message>
+        <source>usage: zadud-cli %1</source>
+        <translation>Aufruf: zadud-cli %1</translation>
+    </message>
+    <message>
+        <source>the telegram log is off: %1</source>
+        <translation>das Telegramm-Protokoll ist ausgeschaltet: %1</translation>
+    </message>
+    <message>
+        <source>cannot write the telegram log %1: %2</source>
+        <translation>das Telegramm-Protokoll %1 kann nicht geschrieben werden: %2</translation>
+    </message>
+</context>
+<context>
+    <name>cli_texts</name>
+    <message>
+        <source>the instrument does not answer</source>
+        <translation>das Gerät antwortet nicht</translation>
+    </message>
+    <message>
+        <source>cannot write %1: %2</source>
+        <translation>%1 kann nicht geschrieben werden: %2</translation>
+    </message>
+    <message>
+        <source>cannot read the profile: %1</source>
+        <translation>das Profil kann nicht gelesen werden: %1</translation>
+    </message>
+    <message>
+        <source>cannot read the profile %1 (%2)</source>
+        <translation>das Profil %1 kann nicht gelesen werden (%2)</translation>
+    </message>
+</context>
+<context>
+    <name>command_line</name>
+    <message>
+        <source>%1 needs a value</source>
+        <translation>%1 braucht einen Wert</translation>
+    </message>
+    <message>
+        <source>unknown option %1</source>
+        <translation>unbekannte Option %1</translation>
+    </message>
+    <message>
+        <source>--log takes a file name</source>
+        <translation>--log erwartet einen Dateinamen</translation>
+    </message>
+    <message>
+        <source>--db takes a file name or a postgresql:// address</source>
+        <translation>--db erwartet einen Dateinamen oder eine postgresql://-Adresse</translation>
+    </message>
+    <message>
+        <source>--com takes a port number from 1 to 15</source>
+        <translation>--com erwartet eine Portnummer von 1 bis 15</translation>
+    </message>
+    <message>
+        <source>--lang takes de, en, fr or it</source>
+        <translation>--lang erwartet de, en, fr oder it</translation>
+    </message>
+    <message>
+        <source>--port and --com exclude each other</source>
+        <translation>--port und --com schließen einander aus</translation>
+    </message>
+    <message>
+        <source>no command given</source>
+        <translation>kein Befehl angegeben</translation>
+    </message>
+</context>
+<context>
+    <name>flash_command</name>
+    <message>
+        <source>%1 is not the image this instrument takes; it needs %2</source>
+        <translation>%1 ist nicht die Firmwaredatei dieses Gerätes; es braucht %2</translation>
+    </message>
+    <message>
+        <source>--serial takes the last 1 to 4 digits of the serial number (0 to 3999)</source>
+        <translation>--serial erwartet die letzten 1 bis 4 Ziffern der Seriennummer (0 bis 3999)</translation>
+    </message>
+    <message>
+        <source>%1 before anything was sent to the instrument</source>
+        <translation>%1, bevor etwas an das Gerät gesendet wurde</translation>
+    </message>
+    <message>
+        <source>%1 after the boot loader was started; the instrument keeps its firmware (switch it off and on again)</source>
+        <translation>%1, nachdem der Bootloader gestartet wurde; das Gerät behält seine Firmware (schalten Sie es aus und wieder ein)</translation>
+    </message>
+    <message>
+        <source>after the unlock code was sent</source>
+        <translation>nachdem der Freigabecode gesendet wurde</translation>
+    </message>
+    <message>
+        <source>after %1 of %2 records were sent</source>
+        <translation>nachdem %1 von %2 Datensätzen gesendet wurden</translation>
+    </message>
+    <message>
+        <source>after all %1 records were sent, before the boot loader&apos;s last replies</source>
+        <translation>nachdem alle %1 Datensätze gesendet wurden, vor den letzten Antworten des Bootloaders</translation>
+    </message>
+    <message>
+        <source>%1 %2; the instrument now has no firmware and must be flashed again</source>
+        <translation>%1, %2; das Gerät hat jetzt keine Firmware und muss neu programmiert werden</translation>
+    </message>
+    <message>
+        <source>flash needs the instrument; leave out --demo</source>
+        <translation>flash braucht das Gerät; lassen Sie --demo weg</translation>
+    </message>
+    <message>
+        <source>the instrument does not tell its generation; give --serial with the last digits of its serial number</source>
+        <translation>das Gerät nennt seine Generation nicht; geben Sie --serial mit den letzten Ziffern seiner Seriennummer an</translation>
+    </message>
+    <message>
+        <source>switch the instrument on now</source>
+        <translation>schalten Sie das Gerät jetzt ein</translation>
+    </message>
+    <message>
+        <source>stopping now leaves the instrument without firmware; press Ctrl+C again to stop anyway</source>
+        <translation>ein Abbruch jetzt lässt das Gerät ohne Firmware; drücken Sie erneut Ctrl+C, um trotzdem abzubrechen</translation>
+    </message>
+    <message>
+        <source>the serial port failed during the transfer; the instrument keeps its firmware</source>
+        <translation>die serielle Schnittstelle ist während der Übertragung ausgefallen; das Gerät behält seine Firmware</translation>
+    </message>
+    <message>
+        <source>the serial port failed</source>
+        <translation>die serielle Schnittstelle ist ausgefallen</translation>
+    </message>
+    <message>
+        <source>stopped</source>
+        <translation>abgebrochen</translation>
+    </message>
+</context>
+<context>
     <name>flash_wizard_texts</name>
     <message>
         <source>New instrument firmware necessary ...</source>
@@ -1309,6 +1526,84 @@ Bitte diesen Auftrag zuerst beenden oder abbrechen!</translation>
         <source>Link</source>
         <extracomment>Same in all languages: the instrument&apos;s own word.</extracomment>
         <translation>Link</translation>
+    </message>
+</context>
+<context>
+    <name>history_commands</name>
+    <message>
+        <source>history takes import, list, trend, report, sync or move</source>
+        <translation>history erwartet import, list, trend, report, sync oder move</translation>
+    </message>
+    <message>
+        <source>usage: zadud-cli history %1</source>
+        <translation>Aufruf: zadud-cli history %1</translation>
+    </message>
+    <message>
+        <source>history %1 takes no %2</source>
+        <translation>history %1 kennt kein %2</translation>
+    </message>
+    <message>
+        <source>--older-than takes a number of months from 1</source>
+        <translation>--older-than erwartet eine Anzahl Monate ab 1</translation>
+    </message>
+    <message>
+        <source>the new object id is empty</source>
+        <translation>die neue Objekt-ID ist leer</translation>
+    </message>
+    <message>
+        <source>importing %1 of %2</source>
+        <translation>Import %1 von %2</translation>
+    </message>
+    <message>
+        <source>%1 added, %2 updated, %3 unchanged, %4 unreadable in %5</source>
+        <translation>%1 hinzugefügt, %2 aktualisiert, %3 unverändert, %4 unlesbar in %5</translation>
+    </message>
+    <message>
+        <source>no tests of %1 in the test history</source>
+        <translation>keine Prüfungen von %1 in der Prüfhistorie</translation>
+    </message>
+    <message>
+        <source>no history server is set ([History] Server in the settings)</source>
+        <translation>kein Historienserver eingestellt ([History] Server in den Einstellungen)</translation>
+    </message>
+    <message>
+        <source>%1 tests wait to be pushed</source>
+        <translation>%1 Prüfungen warten auf die Übertragung</translation>
+    </message>
+    <message>
+        <source>%1 pushed to %2, %3 wait</source>
+        <translation>%1 an %2 übertragen, %3 warten</translation>
+    </message>
+    <message>
+        <source>%1 tests of %2 are now tests of %3 in the test history; the profile files are not touched</source>
+        <translation>%1 Prüfungen von %2 sind jetzt Prüfungen von %3 in der Prüfhistorie; die Profildateien bleiben unverändert</translation>
+    </message>
+</context>
+<context>
+    <name>instrument_commands</name>
+    <message>
+        <source>set-current takes a number of amperes</source>
+        <translation>set-current erwartet eine Zahl in Ampere</translation>
+    </message>
+    <message>
+        <source>%1 A cannot be set: the instrument takes whole amperes from %2 to %3 A</source>
+        <translation>%1 A kann nicht eingestellt werden: das Gerät nimmt ganze Ampere von %2 bis %3 A</translation>
+    </message>
+    <message>
+        <source>unknown option switch %1</source>
+        <translation>unbekannter Optionsschalter %1</translation>
+    </message>
+    <message>
+        <source>set-option takes on or off</source>
+        <translation>set-option erwartet on oder off</translation>
+    </message>
+    <message>
+        <source>set-clamp-sens takes a sensitivity in mV/A</source>
+        <translation>set-clamp-sens erwartet eine Empfindlichkeit in mV/A</translation>
+    </message>
+    <message>
+        <source>%1 is outside 0.01 to 20 mV/A; set %2</source>
+        <translation>%1 liegt außerhalb von 0.01 bis 20 mV/A; eingestellt: %2</translation>
     </message>
 </context>
 <context>
@@ -1456,6 +1751,88 @@ Bitte diesen Auftrag zuerst beenden oder abbrechen!</translation>
     </message>
 </context>
 <context>
+    <name>measure_command</name>
+    <message>
+        <source>--point takes at most %1 characters, without &apos;;&apos;</source>
+        <translation>--point erwartet höchstens %1 Zeichen, ohne &apos;;&apos;</translation>
+    </message>
+    <message>
+        <source>--demo-current takes whole amperes from %1 to %2</source>
+        <translation>--demo-current erwartet ganze Ampere von %1 bis %2</translation>
+    </message>
+    <message>
+        <source>--demo-resistance takes 0 to %1 mOhm</source>
+        <translation>--demo-resistance erwartet 0 bis %1 mOhm</translation>
+    </message>
+    <message>
+        <source>--demo-current and --demo-resistance need --demo</source>
+        <translation>--demo-current und --demo-resistance brauchen --demo</translation>
+    </message>
+    <message>
+        <source>rising</source>
+        <translation>steigt</translation>
+    </message>
+    <message>
+        <source>holding</source>
+        <translation>hält</translation>
+    </message>
+    <message>
+        <source>falling</source>
+        <translation>fällt</translation>
+    </message>
+    <message>
+        <source>waiting</source>
+        <translation>wartet</translation>
+    </message>
+    <message>
+        <source>measuring: %1 s of %2 s, current %3</source>
+        <translation>Messung: %1 s von %2 s, Messstrom %3</translation>
+    </message>
+    <message>
+        <source>the instrument is in continuous mode; switch it off with: zadud-cli set-option continuous off</source>
+        <translation>das Gerät ist im Dauerbetrieb; schalten Sie ihn aus mit: zadud-cli set-option continuous off</translation>
+    </message>
+    <message>
+        <source>no measurement could be read from the instrument</source>
+        <translation>vom Gerät konnte keine Messung gelesen werden</translation>
+    </message>
+    <message>
+        <source>cannot note the temperature compensation in %1: %2</source>
+        <translation>die Temperaturkompensation kann nicht in %1 vermerkt werden: %2</translation>
+    </message>
+</context>
+<context>
+    <name>memory_commands</name>
+    <message>
+        <source>readout needs --profile BASE, the profile the measurements go into</source>
+        <translation>readout braucht --profile BASE, das Profil, in das die Messungen kommen</translation>
+    </message>
+    <message>
+        <source>stopped before the readout</source>
+        <translation>vor dem Auslesen abgebrochen</translation>
+    </message>
+    <message>
+        <source>readout: slot %1 of %2, %3 measurements</source>
+        <translation>Auslesen: Speicherplatz %1 von %2, %3 Messungen</translation>
+    </message>
+    <message>
+        <source>readout stopped by Ctrl+C; the %1 measurements read are kept</source>
+        <translation>Auslesen mit Ctrl+C abgebrochen; die %1 gelesenen Messungen bleiben erhalten</translation>
+    </message>
+    <message>
+        <source>erase deletes every measurement stored in the instrument; confirm with --yes</source>
+        <translation>erase löscht alle im Gerät gespeicherten Messungen; bestätigen Sie mit --yes</translation>
+    </message>
+    <message>
+        <source>erasing: slot %1 of %2</source>
+        <translation>Löschen: Speicherplatz %1 von %2</translation>
+    </message>
+    <message>
+        <source>erase stopped by Ctrl+C after slot %1; the slots above and the record count are unchanged</source>
+        <translation>Löschen mit Ctrl+C nach Speicherplatz %1 abgebrochen; die Speicherplätze darüber und der Messwertzähler sind unverändert</translation>
+    </message>
+</context>
+<context>
     <name>port_search</name>
     <message>
         <source>Access denied to %1: another program uses the port; close that program.</source>
@@ -1468,6 +1845,64 @@ Bitte diesen Auftrag zuerst beenden oder abbrechen!</translation>
     <message>
         <source>%1 is in use by %2.</source>
         <translation>%1 wird von %2 benutzt.</translation>
+    </message>
+</context>
+<context>
+    <name>print_commands</name>
+    <message>
+        <source>cannot read the profile: %1 cannot be opened</source>
+        <translation>das Profil kann nicht gelesen werden: %1 lässt sich nicht öffnen</translation>
+    </message>
+    <message>
+        <source>cannot read the profile: %1 is damaged</source>
+        <translation>das Profil kann nicht gelesen werden: %1 ist beschädigt</translation>
+    </message>
+    <message>
+        <source>%1 was not written</source>
+        <translation>%1 wurde nicht geschrieben</translation>
+    </message>
+    <message>
+        <source>print-pdf needs a QGuiApplication</source>
+        <translation>print-pdf braucht eine QGuiApplication</translation>
+    </message>
+</context>
+<context>
+    <name>profile_commands</name>
+    <message>
+        <source>new-profile needs --folder and --id</source>
+        <translation>new-profile braucht --folder und --id</translation>
+    </message>
+    <message>
+        <source>id, type and operator take at most %1 characters</source>
+        <translation>Objekt-ID, Typ und Operator haben höchstens %1 Zeichen</translation>
+    </message>
+    <message>
+        <source>the object id %1 is no valid folder name</source>
+        <translation>die Objekt-ID %1 ist kein gültiger Ordnername</translation>
+    </message>
+    <message>
+        <source>--date takes YYYY-MM-DD</source>
+        <translation>--date erwartet YYYY-MM-DD (Jahr-Monat-Tag)</translation>
+    </message>
+    <message>
+        <source>cannot create the folder %1</source>
+        <translation>der Ordner %1 kann nicht angelegt werden</translation>
+    </message>
+    <message>
+        <source>the folder %1 does not exist</source>
+        <translation>der Ordner %1 existiert nicht</translation>
+    </message>
+    <message>
+        <source>the profile %1 exists already (--overwrite replaces it)</source>
+        <translation>das Profil %1 existiert bereits (--overwrite ersetzt es)</translation>
+    </message>
+    <message>
+        <source>limits, groups and thresholds taken over from %1</source>
+        <translation>Grenzwerte, Polgruppen und Schwellen übernommen von %1</translation>
+    </message>
+    <message>
+        <source>limits not taken over: %1</source>
+        <translation>Grenzwerte nicht übernommen: %1</translation>
     </message>
 </context>
 <context>
@@ -1521,6 +1956,41 @@ Die bisherige Datei bleibt unverändert; die Daten wurden dort nicht gespeichert
     <message>
         <source>Profile in use</source>
         <translation>Profil in Benutzung</translation>
+    </message>
+</context>
+<context>
+    <name>profile_target</name>
+    <message>
+        <source>--profile takes the base path of a profile</source>
+        <translation>--profile erwartet den Basispfad eines Profils</translation>
+    </message>
+    <message>
+        <source>%1 unsaved measurements of this profile are kept in %2; take them in with --restore, or delete that file to drop them</source>
+        <translation>%1 nicht gespeicherte Messungen dieses Profils liegen in %2; übernehmen Sie sie mit --restore, oder löschen Sie diese Datei, um sie zu verwerfen</translation>
+    </message>
+    <message>
+        <source>restored %1 unsaved measurements from %2</source>
+        <translation>%1 nicht gespeicherte Messungen aus %2 wiederhergestellt</translation>
+    </message>
+    <message>
+        <source>the profile %1 is being changed by %2; nothing was done</source>
+        <translation>das Profil %1 wird gerade von %2 geändert; es wurde nichts getan</translation>
+    </message>
+    <message>
+        <source>another program</source>
+        <translation>einem anderen Programm</translation>
+    </message>
+    <message>
+        <source>cannot write the profile: %1</source>
+        <translation>das Profil kann nicht geschrieben werden: %1</translation>
+    </message>
+    <message>
+        <source>the journal cannot be written (%1); new rows are safe once the profile is saved</source>
+        <translation>die Sicherungsdatei kann nicht geschrieben werden (%1); neue Zeilen sind erst sicher, wenn das Profil gespeichert ist</translation>
+    </message>
+    <message>
+        <source>cannot write %1: %2 (the old file is unchanged)</source>
+        <translation>%1 kann nicht geschrieben werden: %2 (die alte Datei ist unverändert)</translation>
     </message>
 </context>
 <context>

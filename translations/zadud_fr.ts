@@ -119,6 +119,25 @@
     </message>
 </context>
 <context>
+    <name>CliSession</name>
+    <message>
+        <source>%1 is no postgresql:// address</source>
+        <translation>%1 n&apos;est pas une adresse postgresql://</translation>
+    </message>
+    <message>
+        <source>the test is not in the test history: %1</source>
+        <translation>l&apos;essai n&apos;est pas dans l&apos;historique des essais : %1</translation>
+    </message>
+    <message>
+        <source>cannot open the serial port %1</source>
+        <translation>impossible d&apos;ouvrir le port série %1</translation>
+    </message>
+    <message>
+        <source>cannot open the serial port %1: %2</source>
+        <translation>impossible d&apos;ouvrir le port série %1 : %2</translation>
+    </message>
+</context>
+<context>
     <name>CommentEditDialog</name>
     <message>
         <source>Edit comment line ...</source>
@@ -972,6 +991,49 @@ Terminez ou annulez d&apos;abord cette tâche !</translation>
     </message>
 </context>
 <context>
+    <name>assessment_commands</name>
+    <message>
+        <source>--set, --default and --group exclude each other</source>
+        <translation>--set, --default et --group s&apos;excluent mutuellement</translation>
+    </message>
+    <message>
+        <source>--set takes POINT VALUE UNIT</source>
+        <translation>--set attend POINT VALUE UNIT</translation>
+    </message>
+    <message>
+        <source>--default takes VALUE UNIT</source>
+        <translation>--default attend VALUE UNIT</translation>
+    </message>
+    <message>
+        <source>--group takes NAME &quot;POINT; POINT; ...&quot;</source>
+        <translation>--group attend NAME &quot;POINT; POINT; ...&quot;</translation>
+    </message>
+    <message>
+        <source>limits takes one profile</source>
+        <translation>limits attend un profil</translation>
+    </message>
+    <message>
+        <source>%1 takes on or off</source>
+        <translation>%1 attend on ou off</translation>
+    </message>
+    <message>
+        <source>no profile at %1</source>
+        <translation>aucun profil à l&apos;emplacement %1</translation>
+    </message>
+    <message>
+        <source>no row of %1 has the point %2 yet</source>
+        <translation>aucune ligne de %1 n&apos;a encore le point de mesure %2</translation>
+    </message>
+    <message>
+        <source>cannot read the profile %1</source>
+        <translation>impossible de lire le profil %1</translation>
+    </message>
+    <message>
+        <source>no previous test of this object next to %1</source>
+        <translation>aucun essai précédent de cet objet testé à côté de %1</translation>
+    </message>
+</context>
+<context>
     <name>assessment_export</name>
     <message>
         <source>Point</source>
@@ -1052,6 +1114,21 @@ Terminez ou annulez d&apos;abord cette tâche !</translation>
     <message>
         <source>%1 was not written: %2</source>
         <translation>%1 n&apos;a pas été écrit : %2</translation>
+    </message>
+</context>
+<context>
+    <name>assessment_output</name>
+    <message>
+        <source>cannot read %1: %2</source>
+        <translation>impossible de lire %1 : %2</translation>
+    </message>
+    <message>
+        <source>no row of %1 could be assessed: no limit applies and no pole group formed</source>
+        <translation>aucune ligne de %1 n&apos;a pu être évaluée : aucune valeur limite ne s&apos;applique et aucun groupe de pôles ne s&apos;est formé</translation>
+    </message>
+    <message>
+        <source>no measuring point could be compared with %1</source>
+        <translation>aucun point de mesure n&apos;a pu être comparé avec %1</translation>
     </message>
 </context>
 <context>
@@ -1268,6 +1345,146 @@ Terminez ou annulez d&apos;abord cette tâche !</translation>
     </message>
 </context>
 <context>
+    <name>cli_main</name>
+    <message>
+        <source>%1; see zadud-cli --help</source>
+        <translation>%1 ; voir zadud-cli --help</translation>
+    </message>
+    <message>
+        <source>unknown command %1</source>
+        <translation>commande inconnue %1</translation>
+    </message>
+    <message>
+        <source>usage: zadud-cli %1</source>
+        <translation>usage : zadud-cli %1</translation>
+    </message>
+    <message>
+        <source>the telegram log is off: %1</source>
+        <translation>le journal des télégrammes est désactivé : %1</translation>
+    </message>
+    <message>
+        <source>cannot write the telegram log %1: %2</source>
+        <translation>impossible d&apos;écrire le journal des télégrammes %1 : %2</translation>
+    </message>
+</context>
+<context>
+    <name>cli_texts</name>
+    <message>
+        <source>the instrument does not answer</source>
+        <translation>l&apos;appareil ne répond pas</translation>
+    </message>
+    <message>
+        <source>cannot write %1: %2</source>
+        <translation>impossible d&apos;écrire %1 : %2</translation>
+    </message>
+    <message>
+        <source>cannot read the profile: %1</source>
+        <translation>impossible de lire le profil : %1</translation>
+    </message>
+    <message>
+        <source>cannot read the profile %1 (%2)</source>
+        <translation>impossible de lire le profil %1 (%2)</translation>
+    </message>
+</context>
+<context>
+    <name>command_line</name>
+    <message>
+        <source>%1 needs a value</source>
+        <translation>%1 attend une valeur</translation>
+    </message>
+    <message>
+        <source>unknown option %1</source>
+        <translation>option inconnue %1</translation>
+    </message>
+    <message>
+        <source>--log takes a file name</source>
+        <translation>--log attend un nom de fichier</translation>
+    </message>
+    <message>
+        <source>--db takes a file name or a postgresql:// address</source>
+        <translation>--db attend un nom de fichier ou une adresse postgresql://</translation>
+    </message>
+    <message>
+        <source>--com takes a port number from 1 to 15</source>
+        <translation>--com attend un numéro de port de 1 à 15</translation>
+    </message>
+    <message>
+        <source>--lang takes de, en, fr or it</source>
+        <translation>--lang attend de, en, fr ou it</translation>
+    </message>
+    <message>
+        <source>--port and --com exclude each other</source>
+        <translation>--port et --com s&apos;excluent mutuellement</translation>
+    </message>
+    <message>
+        <source>no command given</source>
+        <translation>aucune commande indiquée</translation>
+    </message>
+</context>
+<context>
+    <name>flash_command</name>
+    <message>
+        <source>%1 is not the image this instrument takes; it needs %2</source>
+        <translation>%1 n&apos;est pas le fichier de micrologiciel de cet appareil ; il lui faut %2</translation>
+    </message>
+    <message>
+        <source>--serial takes the last 1 to 4 digits of the serial number (0 to 3999)</source>
+        <translation>--serial attend les 1 à 4 derniers chiffres du numéro de série (0 à 3999)</translation>
+    </message>
+    <message>
+        <source>%1 before anything was sent to the instrument</source>
+        <translation>%1 avant tout envoi à l&apos;appareil</translation>
+    </message>
+    <message>
+        <source>%1 after the boot loader was started; the instrument keeps its firmware (switch it off and on again)</source>
+        <translation>%1 après le démarrage du chargeur d&apos;amorçage ; l&apos;appareil conserve son micrologiciel (éteignez-le puis rallumez-le)</translation>
+    </message>
+    <message>
+        <source>after the unlock code was sent</source>
+        <translation>après l&apos;envoi du code de déverrouillage</translation>
+    </message>
+    <message>
+        <source>after %1 of %2 records were sent</source>
+        <translation>après l&apos;envoi de %1 enregistrements sur %2</translation>
+    </message>
+    <message>
+        <source>after all %1 records were sent, before the boot loader&apos;s last replies</source>
+        <translation>après l&apos;envoi des %1 enregistrements, avant les dernières réponses du chargeur d&apos;amorçage</translation>
+    </message>
+    <message>
+        <source>%1 %2; the instrument now has no firmware and must be flashed again</source>
+        <translation>%1 %2 ; l&apos;appareil n&apos;a plus de micrologiciel et doit être reprogrammé</translation>
+    </message>
+    <message>
+        <source>flash needs the instrument; leave out --demo</source>
+        <translation>flash a besoin de l&apos;appareil ; omettez --demo</translation>
+    </message>
+    <message>
+        <source>the instrument does not tell its generation; give --serial with the last digits of its serial number</source>
+        <translation>l&apos;appareil n&apos;indique pas sa génération ; indiquez --serial avec les derniers chiffres de son numéro de série</translation>
+    </message>
+    <message>
+        <source>switch the instrument on now</source>
+        <translation>allumez maintenant l&apos;appareil</translation>
+    </message>
+    <message>
+        <source>stopping now leaves the instrument without firmware; press Ctrl+C again to stop anyway</source>
+        <translation>un arrêt maintenant laisse l&apos;appareil sans micrologiciel ; appuyez à nouveau sur Ctrl+C pour arrêter quand même</translation>
+    </message>
+    <message>
+        <source>the serial port failed during the transfer; the instrument keeps its firmware</source>
+        <translation>le port série a défailli pendant le transfert ; l&apos;appareil conserve son micrologiciel</translation>
+    </message>
+    <message>
+        <source>the serial port failed</source>
+        <translation>le port série a défailli</translation>
+    </message>
+    <message>
+        <source>stopped</source>
+        <translation>arrêté</translation>
+    </message>
+</context>
+<context>
     <name>flash_wizard_texts</name>
     <message>
         <source>New instrument firmware necessary ...</source>
@@ -1309,6 +1526,84 @@ Terminez ou annulez d&apos;abord cette tâche !</translation>
         <source>Link</source>
         <extracomment>Same in all languages: the instrument&apos;s own word.</extracomment>
         <translation>Link</translation>
+    </message>
+</context>
+<context>
+    <name>history_commands</name>
+    <message>
+        <source>history takes import, list, trend, report, sync or move</source>
+        <translation>history attend import, list, trend, report, sync ou move</translation>
+    </message>
+    <message>
+        <source>usage: zadud-cli history %1</source>
+        <translation>usage : zadud-cli history %1</translation>
+    </message>
+    <message>
+        <source>history %1 takes no %2</source>
+        <translation>history %1 n&apos;accepte pas %2</translation>
+    </message>
+    <message>
+        <source>--older-than takes a number of months from 1</source>
+        <translation>--older-than attend un nombre de mois à partir de 1</translation>
+    </message>
+    <message>
+        <source>the new object id is empty</source>
+        <translation>le nouvel identifiant d&apos;objet est vide</translation>
+    </message>
+    <message>
+        <source>importing %1 of %2</source>
+        <translation>importation %1 sur %2</translation>
+    </message>
+    <message>
+        <source>%1 added, %2 updated, %3 unchanged, %4 unreadable in %5</source>
+        <translation>%1 ajoutés, %2 mis à jour, %3 inchangés, %4 illisibles dans %5</translation>
+    </message>
+    <message>
+        <source>no tests of %1 in the test history</source>
+        <translation>aucun essai de %1 dans l&apos;historique des essais</translation>
+    </message>
+    <message>
+        <source>no history server is set ([History] Server in the settings)</source>
+        <translation>aucun serveur d&apos;historique n&apos;est défini ([History] Server dans les paramètres)</translation>
+    </message>
+    <message>
+        <source>%1 tests wait to be pushed</source>
+        <translation>%1 essais attendent d&apos;être transmis</translation>
+    </message>
+    <message>
+        <source>%1 pushed to %2, %3 wait</source>
+        <translation>%1 transmis à %2, %3 en attente</translation>
+    </message>
+    <message>
+        <source>%1 tests of %2 are now tests of %3 in the test history; the profile files are not touched</source>
+        <translation>%1 essais de %2 sont désormais des essais de %3 dans l&apos;historique des essais ; les fichiers de profil ne sont pas modifiés</translation>
+    </message>
+</context>
+<context>
+    <name>instrument_commands</name>
+    <message>
+        <source>set-current takes a number of amperes</source>
+        <translation>set-current attend un nombre d&apos;ampères</translation>
+    </message>
+    <message>
+        <source>%1 A cannot be set: the instrument takes whole amperes from %2 to %3 A</source>
+        <translation>%1 A ne peut pas être réglé : l&apos;appareil accepte des ampères entiers de %2 à %3 A</translation>
+    </message>
+    <message>
+        <source>unknown option switch %1</source>
+        <translation>commutateur d&apos;option inconnu %1</translation>
+    </message>
+    <message>
+        <source>set-option takes on or off</source>
+        <translation>set-option attend on ou off</translation>
+    </message>
+    <message>
+        <source>set-clamp-sens takes a sensitivity in mV/A</source>
+        <translation>set-clamp-sens attend une sensibilité en mV/A</translation>
+    </message>
+    <message>
+        <source>%1 is outside 0.01 to 20 mV/A; set %2</source>
+        <translation>%1 est hors de la plage 0.01 à 20 mV/A ; réglé : %2</translation>
     </message>
 </context>
 <context>
@@ -1456,6 +1751,88 @@ Terminez ou annulez d&apos;abord cette tâche !</translation>
     </message>
 </context>
 <context>
+    <name>measure_command</name>
+    <message>
+        <source>--point takes at most %1 characters, without &apos;;&apos;</source>
+        <translation>--point accepte au plus %1 caractères, sans &apos;;&apos;</translation>
+    </message>
+    <message>
+        <source>--demo-current takes whole amperes from %1 to %2</source>
+        <translation>--demo-current attend des ampères entiers de %1 à %2</translation>
+    </message>
+    <message>
+        <source>--demo-resistance takes 0 to %1 mOhm</source>
+        <translation>--demo-resistance attend 0 à %1 mOhm</translation>
+    </message>
+    <message>
+        <source>--demo-current and --demo-resistance need --demo</source>
+        <translation>--demo-current et --demo-resistance nécessitent --demo</translation>
+    </message>
+    <message>
+        <source>rising</source>
+        <translation>en montée</translation>
+    </message>
+    <message>
+        <source>holding</source>
+        <translation>en palier</translation>
+    </message>
+    <message>
+        <source>falling</source>
+        <translation>en descente</translation>
+    </message>
+    <message>
+        <source>waiting</source>
+        <translation>en attente</translation>
+    </message>
+    <message>
+        <source>measuring: %1 s of %2 s, current %3</source>
+        <translation>mesure : %1 s sur %2 s, courant de mesure %3</translation>
+    </message>
+    <message>
+        <source>the instrument is in continuous mode; switch it off with: zadud-cli set-option continuous off</source>
+        <translation>l&apos;appareil est en mode continu ; désactivez-le avec : zadud-cli set-option continuous off</translation>
+    </message>
+    <message>
+        <source>no measurement could be read from the instrument</source>
+        <translation>aucune mesure n&apos;a pu être lue dans l&apos;appareil</translation>
+    </message>
+    <message>
+        <source>cannot note the temperature compensation in %1: %2</source>
+        <translation>impossible de noter la compensation de température dans %1 : %2</translation>
+    </message>
+</context>
+<context>
+    <name>memory_commands</name>
+    <message>
+        <source>readout needs --profile BASE, the profile the measurements go into</source>
+        <translation>readout nécessite --profile BASE, le profil qui reçoit les mesures</translation>
+    </message>
+    <message>
+        <source>stopped before the readout</source>
+        <translation>arrêté avant la lecture</translation>
+    </message>
+    <message>
+        <source>readout: slot %1 of %2, %3 measurements</source>
+        <translation>lecture : emplacement %1 sur %2, %3 mesures</translation>
+    </message>
+    <message>
+        <source>readout stopped by Ctrl+C; the %1 measurements read are kept</source>
+        <translation>lecture arrêtée par Ctrl+C ; les %1 mesures lues sont conservées</translation>
+    </message>
+    <message>
+        <source>erase deletes every measurement stored in the instrument; confirm with --yes</source>
+        <translation>erase efface toutes les mesures enregistrées dans l&apos;appareil ; confirmez avec --yes</translation>
+    </message>
+    <message>
+        <source>erasing: slot %1 of %2</source>
+        <translation>effacement : emplacement %1 sur %2</translation>
+    </message>
+    <message>
+        <source>erase stopped by Ctrl+C after slot %1; the slots above and the record count are unchanged</source>
+        <translation>effacement arrêté par Ctrl+C après l&apos;emplacement %1 ; les emplacements suivants et le compteur de mesures sont inchangés</translation>
+    </message>
+</context>
+<context>
     <name>port_search</name>
     <message>
         <source>Access denied to %1: another program uses the port; close that program.</source>
@@ -1468,6 +1845,64 @@ Terminez ou annulez d&apos;abord cette tâche !</translation>
     <message>
         <source>%1 is in use by %2.</source>
         <translation>%1 est utilisé par %2.</translation>
+    </message>
+</context>
+<context>
+    <name>print_commands</name>
+    <message>
+        <source>cannot read the profile: %1 cannot be opened</source>
+        <translation>impossible de lire le profil : %1 ne peut pas être ouvert</translation>
+    </message>
+    <message>
+        <source>cannot read the profile: %1 is damaged</source>
+        <translation>impossible de lire le profil : %1 est endommagé</translation>
+    </message>
+    <message>
+        <source>%1 was not written</source>
+        <translation>%1 n&apos;a pas été écrit</translation>
+    </message>
+    <message>
+        <source>print-pdf needs a QGuiApplication</source>
+        <translation>print-pdf nécessite une QGuiApplication</translation>
+    </message>
+</context>
+<context>
+    <name>profile_commands</name>
+    <message>
+        <source>new-profile needs --folder and --id</source>
+        <translation>new-profile nécessite --folder et --id</translation>
+    </message>
+    <message>
+        <source>id, type and operator take at most %1 characters</source>
+        <translation>l&apos;identifiant, le type et l&apos;opérateur ont au plus %1 caractères</translation>
+    </message>
+    <message>
+        <source>the object id %1 is no valid folder name</source>
+        <translation>l&apos;identifiant d&apos;objet %1 n&apos;est pas un nom de dossier valide</translation>
+    </message>
+    <message>
+        <source>--date takes YYYY-MM-DD</source>
+        <translation>--date attend YYYY-MM-DD (année-mois-jour)</translation>
+    </message>
+    <message>
+        <source>cannot create the folder %1</source>
+        <translation>impossible de créer le dossier %1</translation>
+    </message>
+    <message>
+        <source>the folder %1 does not exist</source>
+        <translation>le dossier %1 n&apos;existe pas</translation>
+    </message>
+    <message>
+        <source>the profile %1 exists already (--overwrite replaces it)</source>
+        <translation>le profil %1 existe déjà (--overwrite le remplace)</translation>
+    </message>
+    <message>
+        <source>limits, groups and thresholds taken over from %1</source>
+        <translation>valeurs limites, groupes de pôles et seuils repris de %1</translation>
+    </message>
+    <message>
+        <source>limits not taken over: %1</source>
+        <translation>valeurs limites non reprises : %1</translation>
     </message>
 </context>
 <context>
@@ -1521,6 +1956,41 @@ L&apos;ancien fichier reste inchangé ; les données n&apos;y ont pas été enre
     <message>
         <source>Profile in use</source>
         <translation>Profil en cours d&apos;utilisation</translation>
+    </message>
+</context>
+<context>
+    <name>profile_target</name>
+    <message>
+        <source>--profile takes the base path of a profile</source>
+        <translation>--profile attend le chemin de base d&apos;un profil</translation>
+    </message>
+    <message>
+        <source>%1 unsaved measurements of this profile are kept in %2; take them in with --restore, or delete that file to drop them</source>
+        <translation>%1 mesures non enregistrées de ce profil sont conservées dans %2 ; reprenez-les avec --restore, ou supprimez ce fichier pour les abandonner</translation>
+    </message>
+    <message>
+        <source>restored %1 unsaved measurements from %2</source>
+        <translation>%1 mesures non enregistrées restaurées depuis %2</translation>
+    </message>
+    <message>
+        <source>the profile %1 is being changed by %2; nothing was done</source>
+        <translation>le profil %1 est en cours de modification par %2 ; rien n&apos;a été fait</translation>
+    </message>
+    <message>
+        <source>another program</source>
+        <translation>un autre programme</translation>
+    </message>
+    <message>
+        <source>cannot write the profile: %1</source>
+        <translation>impossible d&apos;écrire le profil : %1</translation>
+    </message>
+    <message>
+        <source>the journal cannot be written (%1); new rows are safe once the profile is saved</source>
+        <translation>le fichier de sauvegarde ne peut pas être écrit (%1) ; les nouvelles lignes seront en sécurité une fois le profil enregistré</translation>
+    </message>
+    <message>
+        <source>cannot write %1: %2 (the old file is unchanged)</source>
+        <translation>impossible d&apos;écrire %1 : %2 (l&apos;ancien fichier est inchangé)</translation>
     </message>
 </context>
 <context>

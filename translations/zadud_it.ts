@@ -119,6 +119,25 @@
     </message>
 </context>
 <context>
+    <name>CliSession</name>
+    <message>
+        <source>%1 is no postgresql:// address</source>
+        <translation>%1 non è un indirizzo postgresql://</translation>
+    </message>
+    <message>
+        <source>the test is not in the test history: %1</source>
+        <translation>la prova non è nello storico delle prove: %1</translation>
+    </message>
+    <message>
+        <source>cannot open the serial port %1</source>
+        <translation>impossibile aprire la porta seriale %1</translation>
+    </message>
+    <message>
+        <source>cannot open the serial port %1: %2</source>
+        <translation>impossibile aprire la porta seriale %1: %2</translation>
+    </message>
+</context>
+<context>
     <name>CommentEditDialog</name>
     <message>
         <source>Edit comment line ...</source>
@@ -972,6 +991,49 @@ Termini o annulli prima questo lavoro!</translation>
     </message>
 </context>
 <context>
+    <name>assessment_commands</name>
+    <message>
+        <source>--set, --default and --group exclude each other</source>
+        <translation>--set, --default e --group si escludono a vicenda</translation>
+    </message>
+    <message>
+        <source>--set takes POINT VALUE UNIT</source>
+        <translation>--set richiede POINT VALUE UNIT</translation>
+    </message>
+    <message>
+        <source>--default takes VALUE UNIT</source>
+        <translation>--default richiede VALUE UNIT</translation>
+    </message>
+    <message>
+        <source>--group takes NAME &quot;POINT; POINT; ...&quot;</source>
+        <translation>--group richiede NAME &quot;POINT; POINT; ...&quot;</translation>
+    </message>
+    <message>
+        <source>limits takes one profile</source>
+        <translation>limits richiede un profilo</translation>
+    </message>
+    <message>
+        <source>%1 takes on or off</source>
+        <translation>%1 richiede on oppure off</translation>
+    </message>
+    <message>
+        <source>no profile at %1</source>
+        <translation>nessun profilo in %1</translation>
+    </message>
+    <message>
+        <source>no row of %1 has the point %2 yet</source>
+        <translation>nessuna riga di %1 ha ancora il punto di misura %2</translation>
+    </message>
+    <message>
+        <source>cannot read the profile %1</source>
+        <translation>impossibile leggere il profilo %1</translation>
+    </message>
+    <message>
+        <source>no previous test of this object next to %1</source>
+        <translation>nessuna prova precedente di questo oggetto in prova accanto a %1</translation>
+    </message>
+</context>
+<context>
     <name>assessment_export</name>
     <message>
         <source>Point</source>
@@ -1052,6 +1114,21 @@ Termini o annulli prima questo lavoro!</translation>
     <message>
         <source>%1 was not written: %2</source>
         <translation>%1 non è stato scritto: %2</translation>
+    </message>
+</context>
+<context>
+    <name>assessment_output</name>
+    <message>
+        <source>cannot read %1: %2</source>
+        <translation>impossibile leggere %1: %2</translation>
+    </message>
+    <message>
+        <source>no row of %1 could be assessed: no limit applies and no pole group formed</source>
+        <translation>nessuna riga di %1 ha potuto essere valutata: non si applica alcun valore limite e non si è formato alcun gruppo di poli</translation>
+    </message>
+    <message>
+        <source>no measuring point could be compared with %1</source>
+        <translation>nessun punto di misura ha potuto essere confrontato con %1</translation>
     </message>
 </context>
 <context>
@@ -1268,6 +1345,146 @@ Termini o annulli prima questo lavoro!</translation>
     </message>
 </context>
 <context>
+    <name>cli_main</name>
+    <message>
+        <source>%1; see zadud-cli --help</source>
+        <translation>%1; vedere zadud-cli --help</translation>
+    </message>
+    <message>
+        <source>unknown command %1</source>
+        <translation>comando sconosciuto %1</translation>
+    </message>
+    <message>
+        <source>usage: zadud-cli %1</source>
+        <translation>uso: zadud-cli %1</translation>
+    </message>
+    <message>
+        <source>the telegram log is off: %1</source>
+        <translation>il registro telegrammi è disattivato: %1</translation>
+    </message>
+    <message>
+        <source>cannot write the telegram log %1: %2</source>
+        <translation>impossibile scrivere il registro telegrammi %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>cli_texts</name>
+    <message>
+        <source>the instrument does not answer</source>
+        <translation>lo strumento non risponde</translation>
+    </message>
+    <message>
+        <source>cannot write %1: %2</source>
+        <translation>impossibile scrivere %1: %2</translation>
+    </message>
+    <message>
+        <source>cannot read the profile: %1</source>
+        <translation>impossibile leggere il profilo: %1</translation>
+    </message>
+    <message>
+        <source>cannot read the profile %1 (%2)</source>
+        <translation>impossibile leggere il profilo %1 (%2)</translation>
+    </message>
+</context>
+<context>
+    <name>command_line</name>
+    <message>
+        <source>%1 needs a value</source>
+        <translation>%1 richiede un valore</translation>
+    </message>
+    <message>
+        <source>unknown option %1</source>
+        <translation>opzione sconosciuta %1</translation>
+    </message>
+    <message>
+        <source>--log takes a file name</source>
+        <translation>--log richiede un nome di file</translation>
+    </message>
+    <message>
+        <source>--db takes a file name or a postgresql:// address</source>
+        <translation>--db richiede un nome di file o un indirizzo postgresql://</translation>
+    </message>
+    <message>
+        <source>--com takes a port number from 1 to 15</source>
+        <translation>--com richiede un numero di porta da 1 a 15</translation>
+    </message>
+    <message>
+        <source>--lang takes de, en, fr or it</source>
+        <translation>--lang richiede de, en, fr o it</translation>
+    </message>
+    <message>
+        <source>--port and --com exclude each other</source>
+        <translation>--port e --com si escludono a vicenda</translation>
+    </message>
+    <message>
+        <source>no command given</source>
+        <translation>nessun comando indicato</translation>
+    </message>
+</context>
+<context>
+    <name>flash_command</name>
+    <message>
+        <source>%1 is not the image this instrument takes; it needs %2</source>
+        <translation>%1 non è il file del firmware di questo strumento; serve %2</translation>
+    </message>
+    <message>
+        <source>--serial takes the last 1 to 4 digits of the serial number (0 to 3999)</source>
+        <translation>--serial richiede le ultime cifre del numero di serie, da 1 a 4 (da 0 a 3999)</translation>
+    </message>
+    <message>
+        <source>%1 before anything was sent to the instrument</source>
+        <translation>%1 prima che qualcosa fosse inviato allo strumento</translation>
+    </message>
+    <message>
+        <source>%1 after the boot loader was started; the instrument keeps its firmware (switch it off and on again)</source>
+        <translation>%1 dopo l&apos;avvio del boot loader; lo strumento conserva il suo firmware (lo spenga e lo riaccenda)</translation>
+    </message>
+    <message>
+        <source>after the unlock code was sent</source>
+        <translation>dopo l&apos;invio del codice di sblocco</translation>
+    </message>
+    <message>
+        <source>after %1 of %2 records were sent</source>
+        <translation>dopo l&apos;invio di %1 record su %2</translation>
+    </message>
+    <message>
+        <source>after all %1 records were sent, before the boot loader&apos;s last replies</source>
+        <translation>dopo l&apos;invio di tutti i %1 record, prima delle ultime risposte del boot loader</translation>
+    </message>
+    <message>
+        <source>%1 %2; the instrument now has no firmware and must be flashed again</source>
+        <translation>%1 %2; lo strumento ora è senza firmware e deve essere riprogrammato</translation>
+    </message>
+    <message>
+        <source>flash needs the instrument; leave out --demo</source>
+        <translation>flash richiede lo strumento; ometta --demo</translation>
+    </message>
+    <message>
+        <source>the instrument does not tell its generation; give --serial with the last digits of its serial number</source>
+        <translation>lo strumento non indica la sua generazione; indichi --serial con le ultime cifre del suo numero di serie</translation>
+    </message>
+    <message>
+        <source>switch the instrument on now</source>
+        <translation>accenda ora lo strumento</translation>
+    </message>
+    <message>
+        <source>stopping now leaves the instrument without firmware; press Ctrl+C again to stop anyway</source>
+        <translation>interrompere ora lascia lo strumento senza firmware; prema di nuovo Ctrl+C per interrompere comunque</translation>
+    </message>
+    <message>
+        <source>the serial port failed during the transfer; the instrument keeps its firmware</source>
+        <translation>la porta seriale si è guastata durante il trasferimento; lo strumento conserva il suo firmware</translation>
+    </message>
+    <message>
+        <source>the serial port failed</source>
+        <translation>la porta seriale si è guastata</translation>
+    </message>
+    <message>
+        <source>stopped</source>
+        <translation>interrotto</translation>
+    </message>
+</context>
+<context>
     <name>flash_wizard_texts</name>
     <message>
         <source>New instrument firmware necessary ...</source>
@@ -1309,6 +1526,84 @@ Termini o annulli prima questo lavoro!</translation>
         <source>Link</source>
         <extracomment>Same in all languages: the instrument&apos;s own word.</extracomment>
         <translation>Link</translation>
+    </message>
+</context>
+<context>
+    <name>history_commands</name>
+    <message>
+        <source>history takes import, list, trend, report, sync or move</source>
+        <translation>history richiede import, list, trend, report, sync o move</translation>
+    </message>
+    <message>
+        <source>usage: zadud-cli history %1</source>
+        <translation>uso: zadud-cli history %1</translation>
+    </message>
+    <message>
+        <source>history %1 takes no %2</source>
+        <translation>history %1 non accetta %2</translation>
+    </message>
+    <message>
+        <source>--older-than takes a number of months from 1</source>
+        <translation>--older-than richiede un numero di mesi a partire da 1</translation>
+    </message>
+    <message>
+        <source>the new object id is empty</source>
+        <translation>il nuovo identificativo dell&apos;oggetto è vuoto</translation>
+    </message>
+    <message>
+        <source>importing %1 of %2</source>
+        <translation>importazione %1 di %2</translation>
+    </message>
+    <message>
+        <source>%1 added, %2 updated, %3 unchanged, %4 unreadable in %5</source>
+        <translation>%1 aggiunti, %2 aggiornati, %3 invariati, %4 illeggibili in %5</translation>
+    </message>
+    <message>
+        <source>no tests of %1 in the test history</source>
+        <translation>nessuna prova di %1 nello storico delle prove</translation>
+    </message>
+    <message>
+        <source>no history server is set ([History] Server in the settings)</source>
+        <translation>nessun server dello storico impostato ([History] Server nelle impostazioni)</translation>
+    </message>
+    <message>
+        <source>%1 tests wait to be pushed</source>
+        <translation>%1 prove attendono di essere trasmesse</translation>
+    </message>
+    <message>
+        <source>%1 pushed to %2, %3 wait</source>
+        <translation>%1 trasmesse a %2, %3 in attesa</translation>
+    </message>
+    <message>
+        <source>%1 tests of %2 are now tests of %3 in the test history; the profile files are not touched</source>
+        <translation>%1 prove di %2 sono ora prove di %3 nello storico delle prove; i file del profilo non vengono toccati</translation>
+    </message>
+</context>
+<context>
+    <name>instrument_commands</name>
+    <message>
+        <source>set-current takes a number of amperes</source>
+        <translation>set-current richiede un numero di ampere</translation>
+    </message>
+    <message>
+        <source>%1 A cannot be set: the instrument takes whole amperes from %2 to %3 A</source>
+        <translation>%1 A non può essere impostato: lo strumento accetta ampere interi da %2 a %3 A</translation>
+    </message>
+    <message>
+        <source>unknown option switch %1</source>
+        <translation>interruttore di opzione sconosciuto %1</translation>
+    </message>
+    <message>
+        <source>set-option takes on or off</source>
+        <translation>set-option richiede on oppure off</translation>
+    </message>
+    <message>
+        <source>set-clamp-sens takes a sensitivity in mV/A</source>
+        <translation>set-clamp-sens richiede una sensibilità in mV/A</translation>
+    </message>
+    <message>
+        <source>%1 is outside 0.01 to 20 mV/A; set %2</source>
+        <translation>%1 è fuori dall&apos;intervallo da 0.01 a 20 mV/A; impostato: %2</translation>
     </message>
 </context>
 <context>
@@ -1456,6 +1751,88 @@ Termini o annulli prima questo lavoro!</translation>
     </message>
 </context>
 <context>
+    <name>measure_command</name>
+    <message>
+        <source>--point takes at most %1 characters, without &apos;;&apos;</source>
+        <translation>--point accetta al massimo %1 caratteri, senza &apos;;&apos;</translation>
+    </message>
+    <message>
+        <source>--demo-current takes whole amperes from %1 to %2</source>
+        <translation>--demo-current richiede ampere interi da %1 a %2</translation>
+    </message>
+    <message>
+        <source>--demo-resistance takes 0 to %1 mOhm</source>
+        <translation>--demo-resistance richiede da 0 a %1 mOhm</translation>
+    </message>
+    <message>
+        <source>--demo-current and --demo-resistance need --demo</source>
+        <translation>--demo-current e --demo-resistance richiedono --demo</translation>
+    </message>
+    <message>
+        <source>rising</source>
+        <translation>in salita</translation>
+    </message>
+    <message>
+        <source>holding</source>
+        <translation>costante</translation>
+    </message>
+    <message>
+        <source>falling</source>
+        <translation>in discesa</translation>
+    </message>
+    <message>
+        <source>waiting</source>
+        <translation>in attesa</translation>
+    </message>
+    <message>
+        <source>measuring: %1 s of %2 s, current %3</source>
+        <translation>misura: %1 s di %2 s, corrente di misura %3</translation>
+    </message>
+    <message>
+        <source>the instrument is in continuous mode; switch it off with: zadud-cli set-option continuous off</source>
+        <translation>lo strumento è in modalità continua; la disattivi con: zadud-cli set-option continuous off</translation>
+    </message>
+    <message>
+        <source>no measurement could be read from the instrument</source>
+        <translation>non è stato possibile leggere alcuna misura dallo strumento</translation>
+    </message>
+    <message>
+        <source>cannot note the temperature compensation in %1: %2</source>
+        <translation>impossibile annotare la compensazione di temperatura in %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>memory_commands</name>
+    <message>
+        <source>readout needs --profile BASE, the profile the measurements go into</source>
+        <translation>readout richiede --profile BASE, il profilo in cui vanno le misure</translation>
+    </message>
+    <message>
+        <source>stopped before the readout</source>
+        <translation>interrotto prima della lettura</translation>
+    </message>
+    <message>
+        <source>readout: slot %1 of %2, %3 measurements</source>
+        <translation>lettura: posizione %1 di %2, %3 misure</translation>
+    </message>
+    <message>
+        <source>readout stopped by Ctrl+C; the %1 measurements read are kept</source>
+        <translation>lettura interrotta con Ctrl+C; le %1 misure lette vengono conservate</translation>
+    </message>
+    <message>
+        <source>erase deletes every measurement stored in the instrument; confirm with --yes</source>
+        <translation>erase cancella tutte le misure memorizzate nello strumento; confermi con --yes</translation>
+    </message>
+    <message>
+        <source>erasing: slot %1 of %2</source>
+        <translation>cancellazione: posizione %1 di %2</translation>
+    </message>
+    <message>
+        <source>erase stopped by Ctrl+C after slot %1; the slots above and the record count are unchanged</source>
+        <translation>cancellazione interrotta con Ctrl+C dopo la posizione %1; le posizioni successive e il contatore delle misure sono invariati</translation>
+    </message>
+</context>
+<context>
     <name>port_search</name>
     <message>
         <source>Access denied to %1: another program uses the port; close that program.</source>
@@ -1468,6 +1845,64 @@ Termini o annulli prima questo lavoro!</translation>
     <message>
         <source>%1 is in use by %2.</source>
         <translation>%1 è in uso da parte di %2.</translation>
+    </message>
+</context>
+<context>
+    <name>print_commands</name>
+    <message>
+        <source>cannot read the profile: %1 cannot be opened</source>
+        <translation>impossibile leggere il profilo: %1 non può essere aperto</translation>
+    </message>
+    <message>
+        <source>cannot read the profile: %1 is damaged</source>
+        <translation>impossibile leggere il profilo: %1 è danneggiato</translation>
+    </message>
+    <message>
+        <source>%1 was not written</source>
+        <translation>%1 non è stato scritto</translation>
+    </message>
+    <message>
+        <source>print-pdf needs a QGuiApplication</source>
+        <translation>print-pdf richiede una QGuiApplication</translation>
+    </message>
+</context>
+<context>
+    <name>profile_commands</name>
+    <message>
+        <source>new-profile needs --folder and --id</source>
+        <translation>new-profile richiede --folder e --id</translation>
+    </message>
+    <message>
+        <source>id, type and operator take at most %1 characters</source>
+        <translation>identificativo, tipo e operatore hanno al massimo %1 caratteri</translation>
+    </message>
+    <message>
+        <source>the object id %1 is no valid folder name</source>
+        <translation>l&apos;identificativo dell&apos;oggetto %1 non è un nome di cartella valido</translation>
+    </message>
+    <message>
+        <source>--date takes YYYY-MM-DD</source>
+        <translation>--date richiede YYYY-MM-DD (anno-mese-giorno)</translation>
+    </message>
+    <message>
+        <source>cannot create the folder %1</source>
+        <translation>impossibile creare la cartella %1</translation>
+    </message>
+    <message>
+        <source>the folder %1 does not exist</source>
+        <translation>la cartella %1 non esiste</translation>
+    </message>
+    <message>
+        <source>the profile %1 exists already (--overwrite replaces it)</source>
+        <translation>il profilo %1 esiste già (--overwrite lo sostituisce)</translation>
+    </message>
+    <message>
+        <source>limits, groups and thresholds taken over from %1</source>
+        <translation>valori limite, gruppi di poli e soglie ripresi da %1</translation>
+    </message>
+    <message>
+        <source>limits not taken over: %1</source>
+        <translation>valori limite non ripresi: %1</translation>
     </message>
 </context>
 <context>
@@ -1521,6 +1956,41 @@ Il file precedente resta invariato; i dati non vi sono stati salvati.</translati
     <message>
         <source>Profile in use</source>
         <translation>Profilo in uso</translation>
+    </message>
+</context>
+<context>
+    <name>profile_target</name>
+    <message>
+        <source>--profile takes the base path of a profile</source>
+        <translation>--profile richiede il percorso base di un profilo</translation>
+    </message>
+    <message>
+        <source>%1 unsaved measurements of this profile are kept in %2; take them in with --restore, or delete that file to drop them</source>
+        <translation>%1 misure non salvate di questo profilo sono conservate in %2; le riprenda con --restore, oppure elimini quel file per scartarle</translation>
+    </message>
+    <message>
+        <source>restored %1 unsaved measurements from %2</source>
+        <translation>%1 misure non salvate ripristinate da %2</translation>
+    </message>
+    <message>
+        <source>the profile %1 is being changed by %2; nothing was done</source>
+        <translation>il profilo %1 è in corso di modifica da parte di %2; non è stato fatto nulla</translation>
+    </message>
+    <message>
+        <source>another program</source>
+        <translation>un altro programma</translation>
+    </message>
+    <message>
+        <source>cannot write the profile: %1</source>
+        <translation>impossibile scrivere il profilo: %1</translation>
+    </message>
+    <message>
+        <source>the journal cannot be written (%1); new rows are safe once the profile is saved</source>
+        <translation>il file della copia di sicurezza non può essere scritto (%1); le nuove righe saranno al sicuro una volta salvato il profilo</translation>
+    </message>
+    <message>
+        <source>cannot write %1: %2 (the old file is unchanged)</source>
+        <translation>impossibile scrivere %1: %2 (il vecchio file è invariato)</translation>
     </message>
 </context>
 <context>
