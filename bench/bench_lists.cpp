@@ -1,7 +1,7 @@
 // Fills the measurement list with 10,000 rows, once at the top (as measurements and readouts
 // add them) and once at the end (as a profile loads), and prints each time next to the same
 // rows put into a plain QList, the floor no list model can beat.
-#include "common/language.h"
+#include "platform/language.h"
 #include "profile/profile_lists.h"
 
 #include <QElapsedTimer>

@@ -17,7 +17,7 @@ set(core_folders platform common state link context measurement profile assessme
 
 set(allowed_platform "")
 set(allowed_common "")
-set(allowed_state common)
+set(allowed_state platform common)
 set(allowed_link platform common state)
 set(allowed_context platform common state link)
 set(allowed_measurement platform common state link context)

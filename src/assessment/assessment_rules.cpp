@@ -1,7 +1,7 @@
 #include "assessment/assessment_rules.h"
 
 #include "assessment/row_reading.h"
-#include "common/language.h"
+#include "platform/text_catalogue.h"
 
 #include <QLocale>
 
@@ -40,46 +40,34 @@ QString unitOf(Setting setting)
     return {};
 }
 
-QString rangeText(Setting setting)
+QString rangeText(Setting setting, int language)
 {
+    const TextCatalogue tr(language, "assessment_rules");
     const Range range = rangeOf(setting);
     const QString unit = unitOf(setting);
     if (!range.minimumIncluded)
-        return QStringLiteral("above %1 %3, at most %2 %3")
+        return tr("above %1 %3, at most %2 %3")
             .arg(shortestText(range.minimum), shortestText(range.maximum), unit);
-    return QStringLiteral("%1 to %2 %3")
-        .arg(shortestText(range.minimum), shortestText(range.maximum), unit);
+    return tr("%1 to %2 %3").arg(shortestText(range.minimum), shortestText(range.maximum), unit);
 }
 
 QString Problem::text(int language) const
 {
-    const auto say = [language](const char* german, const char* english) {
-        return pickMessage(language, QString::fromUtf8(german), QString::fromUtf8(english));
-    };
+    const TextCatalogue tr(language, "assessment_rules::Problem");
     switch (kind) {
     case None: return {};
-    case NoNumber:
-        return say("„%1“ ist keine Zahl für %2.", "'%1' is no number for %2")
-            .arg(subject, keyOf(setting));
+    case NoNumber: return tr("'%1' is no number for %2").arg(subject, keyOf(setting));
     case OutOfRange:
-        return say("%1 liegt außerhalb des Bereichs für %2 (%3).", "%1 is out of range for %2 (%3)")
-            .arg(subject, keyOf(setting), rangeText(setting));
-    case NoLimit:
-        return say("„%1“ ist kein Grenzwert (eine positive Zahl und mOhm oder uOhm).",
-                   "'%1' is no limit (a positive number and mOhm or uOhm)")
-            .arg(subject);
-    case NoName: return say("Ein Messpunkt braucht einen Namen.", "a measuring point needs a name");
+        return tr("%1 is out of range for %2 (%3)")
+            .arg(subject, keyOf(setting), rangeText(setting, language));
+    case NoLimit: return tr("'%1' is no limit (a positive number and mOhm or uOhm)").arg(subject);
+    case NoName: return tr("a measuring point needs a name");
     case NameTooLong:
-        return say("Der Messpunkt „%1“ ist länger als %2 Zeichen.",
-                   "the point name '%1' is longer than %2 characters")
+        return tr("the point name '%1' is longer than %2 characters")
             .arg(subject)
             .arg(MaxPointLength);
-    case NoPoints:
-        return say("Die Gruppe „%1“ braucht einen Namen und Messpunkte.",
-                   "group '%1' needs a name and measuring points")
-            .arg(subject);
-    case GroupExists:
-        return say("Die Gruppe „%1“ gibt es schon.", "there is a group '%1' already").arg(subject);
+    case NoPoints: return tr("group '%1' needs a name and measuring points").arg(subject);
+    case GroupExists: return tr("there is a group '%1' already").arg(subject);
     }
     return {};
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/language.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -43,7 +45,7 @@ struct Number {
 };
 Number number(Setting setting, const QString& text);
 // "0 to 1000 %", "above 0 A, at most 600 A".
-QString rangeText(Setting setting);
+QString rangeText(Setting setting, int language = language::English);
 
 // Whether two measuring point names are the same point: trimmed, without regard to case.
 bool samePoint(const QString& a, const QString& b);

@@ -131,7 +131,7 @@ QString takeNumber(Setting setting, const QString& value, AssessmentSettings& se
     }
     const assessment_rules::Number number = assessment_rules::number(setting, value);
     if (!number.value)
-        return number.problem.text(0);
+        return number.problem.text(language::English);
     if (double* target = numberOf(setting, settings))
         *target = *number.value;
     else
@@ -148,11 +148,11 @@ QString takeLimit(const QString& key, const QString& argument, const QString& va
 {
     if (key == QLatin1String("limit"))
         if (const Problem problem = assessment_rules::pointProblem(argument))
-            return problem.text(0);
+            return problem.text(language::English);
     const QStringList parts = value.split(QLatin1Char(' '), Qt::SkipEmptyParts);
     const auto limit = parts.size() == 2 ? parseLimit(parts[0], parts[1]) : std::nullopt;
     if (!limit)
-        return Problem{Problem::NoLimit, value}.text(0);
+        return Problem{Problem::NoLimit, value}.text(language::English);
     if (key == QLatin1String("default")) {
         settings.defaultLimit = limit;
         return {};
@@ -187,7 +187,7 @@ QString takeLine(const QString& line, AssessmentSettings& settings)
             return QStringLiteral("group '%1' names no point").arg(argument);
         for (const QString& point : points)
             if (const Problem problem = assessment_rules::pointProblem(point))
-                return problem.text(0);
+                return problem.text(language::English);
         settings.groups.append({argument, points});
         return {};
     }

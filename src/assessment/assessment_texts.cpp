@@ -1,6 +1,6 @@
 #include "assessment/assessment_texts.h"
 
-#include "common/language.h"
+#include "platform/text_catalogue.h"
 
 #include <QFileInfo>
 
@@ -16,40 +16,30 @@ QString withDecimalMark(QString text, const QLocale& locale)
     return text;
 }
 
-namespace {
-
-// German for German, English for every other language.
-QString pick(int language, const char* german, const char* english)
-{
-    return pickMessage(language, QString::fromUtf8(german), QString::fromUtf8(english));
-}
-
-} // namespace
-
 QString verdict(assessment::Verdict verdict, int language)
 {
+    const TextCatalogue tr(language, "assessment_texts");
     using assessment::Verdict;
     switch (verdict) {
     case Verdict::None: return {};
-    case Verdict::Pass: return pick(language, "OK", "Pass");
-    case Verdict::Fail: return pick(language, "Fehler", "Fail");
-    case Verdict::Unknown: return pick(language, "Unbekannt", "Unknown");
+    case Verdict::Pass: return tr("Pass");
+    case Verdict::Fail: return tr("Fail");
+    case Verdict::Unknown: return tr("Unknown");
     }
     return {};
 }
 
 QString reason(assessment::Reason reason, int language)
 {
+    const TextCatalogue tr(language, "assessment_texts");
     using assessment::Reason;
     switch (reason) {
-    case Reason::DamagedLimit:
-        return pick(language, "eigene Grenzwertzeile unlesbar", "own limit line unreadable");
-    case Reason::DamagedDefault:
-        return pick(language, "Standardgrenzwert unlesbar", "default limit unreadable");
-    case Reason::NoReading: return pick(language, "kein Messwert", "no reading");
-    case Reason::Implausible: return pick(language, "Messwert unplausibel", "implausible reading");
-    case Reason::CurrentTooLow: return pick(language, "Strom zu niedrig", "current too low");
-    case Reason::CurrentUnknown: return pick(language, "Strom unbekannt", "current unknown");
+    case Reason::DamagedLimit: return tr("own limit line unreadable");
+    case Reason::DamagedDefault: return tr("default limit unreadable");
+    case Reason::NoReading: return tr("no reading");
+    case Reason::Implausible: return tr("implausible reading");
+    case Reason::CurrentTooLow: return tr("current too low");
+    case Reason::CurrentUnknown: return tr("current unknown");
     }
     return {};
 }
@@ -68,39 +58,42 @@ QString verdictWithReasons(const RowAssessment& row, int language)
 
 QString balanceState(assessment::Balance balance, int language)
 {
+    const TextCatalogue tr(language, "assessment_texts");
     using assessment::Balance;
     switch (balance) {
-    case Balance::Implausible: return pick(language, "unplausibel", "implausible");
-    case Balance::OverRange: return pick(language, "Messbereich überschritten", "over range");
-    case Balance::NoReading: return pick(language, "kein Messwert", "no reading");
-    case Balance::OnlyPole: return pick(language, "einziger plausibler Pol", "only plausible pole");
+    case Balance::Implausible: return tr("implausible");
+    case Balance::OverRange: return tr("over range");
+    case Balance::NoReading: return tr("no reading");
+    case Balance::OnlyPole: return tr("only plausible pole");
     default: return {};
     }
 }
 
 QString changeState(assessment::Change change, int language)
 {
+    const TextCatalogue tr(language, "assessment_texts");
     using assessment::Change;
     switch (change) {
-    case Change::NoPrevious: return pick(language, "keine vorige Prüfung", "no previous test");
-    case Change::NotBefore:
-        return pick(language, "nicht in voriger Prüfung", "not in previous test");
+    case Change::NoPrevious: return tr("no previous test");
+    case Change::NotBefore: return tr("not in previous test");
     default: return {};
     }
 }
 
 QString basis(bool corrected, int language)
 {
-    return corrected ? pick(language, "korrigiert", "corrected")
-                     : pick(language, "unkorrigiert", "raw");
+    const TextCatalogue tr(language, "assessment_texts");
+    return corrected ? tr("corrected") : tr("raw");
 }
 
 namespace {
 
 QString marked(QString text, bool above, bool corrected, int language)
 {
+    const TextCatalogue tr(language, "assessment_texts");
     if (corrected)
-        text += pick(language, " korr.", " corr.");
+        //: Same in English, French and Italian.
+        text += tr(" corr.");
     return above ? text + QStringLiteral(" !") : text;
 }
 
@@ -122,10 +115,10 @@ QString changeCell(const RowAssessment& row, int language, const QLocale& locale
 
 QString previousTest(const PreviousTest& previous, int language)
 {
-    const QString date = language == language::German
-                             ? previous.date.toString(QStringLiteral("dd.MM.yyyy"))
-                             : previous.date.toString(Qt::ISODate);
-    return pick(language, "%1 vom %2 (%3)", "%1 of %2 (%3)")
+    const TextCatalogue tr(language, "assessment_texts");
+    //: The date's format, as Qt's QDate::toString takes it.
+    const QString date = previous.date.toString(tr("yyyy-MM-dd"));
+    return tr("%1 of %2 (%3)")
         .arg(previous.objectId, date, QFileInfo(previous.basePath).fileName());
 }
 
@@ -172,44 +165,27 @@ QString limitBeside(const ResistanceLimit& value, const QString& readingUnit, co
 
 Titles titles(int language, double referenceTemperature)
 {
+    const TextCatalogue tr(language, "assessment_texts");
     const QString reference =
         withDecimalMark(QString::number(referenceTemperature, 'g', 6), QLocale());
-    if (language == language::German)
-        return {QStringLiteral("OK/Fehler"),
-                QStringLiteral("Grenzwert"),
-                QStringLiteral("Pol-Abw."),
-                QStringLiteral("R bei %1 °C").arg(reference),
-                QStringLiteral("Änderung"),
-                QStringLiteral("Bewertung"),
-                QStringLiteral("%1 von %2 Messpunkten innerhalb der Grenzwerte"),
-                QStringLiteral("Auf %1 °C umgerechnet: R · (1 + Alpha · (%1 − 20)) / "
-                               "(1 + Alpha · (T − 20)), Alpha %2 1/K")
-                    .arg(reference, QStringLiteral("%2")),
-                QStringLiteral("Vorige Prüfung: %1"),
-                QStringLiteral("Vorher"),
-                QStringLiteral("Nicht verwendet:"),
-                QStringLiteral("Keine vorige Prüfung"),
-                QStringLiteral("! Schwelle überschritten; korr.: mit auf %1 °C umgerechneten "
-                               "Werten verglichen")
-                    .arg(reference)};
-    return {
-        QStringLiteral("Pass/Fail"),
-        QStringLiteral("Limit"),
-        QStringLiteral("Pole dev."),
-        QStringLiteral("R at %1 °C").arg(reference),
-        QStringLiteral("Change"),
-        QStringLiteral("Assessment"),
-        QStringLiteral("%1 of %2 points within limits"),
-        QStringLiteral("Corrected to %1 °C: R · (1 + alpha · (%1 − 20)) / (1 + alpha · (T − 20)), "
-                       "alpha %2 1/K")
-            .arg(reference, QStringLiteral("%2")),
-        QStringLiteral("Previous test: %1"),
-        QStringLiteral("Previous"),
-        QStringLiteral("Not used:"),
-        QStringLiteral("No previous test"),
-        QStringLiteral("! above the threshold; corr.: compared with values corrected to "
-                       "%1 °C")
-            .arg(reference)};
+    Titles t;
+    t.verdict = tr("Pass/Fail");
+    t.limit = tr("Limit");
+    t.deviation = tr("Pole dev.");
+    t.corrected = tr("R at %1 °C").arg(reference);
+    t.change = tr("Change");
+    t.section = tr("Assessment");
+    t.summary = tr("%1 of %2 points within limits");
+    t.correction = tr("Corrected to %1 °C: R · (1 + alpha · (%1 − 20)) / (1 + alpha · (T − 20)), "
+                      "alpha %2 1/K")
+                       .arg(reference, QStringLiteral("%2"));
+    t.previous = tr("Previous test: %1");
+    t.previousValue = tr("Previous");
+    t.problems = tr("Not used:");
+    t.noPrevious = tr("No previous test");
+    t.legend =
+        tr("! above the threshold; corr.: compared with values corrected to %1 °C").arg(reference);
+    return t;
 }
 
 } // namespace assessment_texts

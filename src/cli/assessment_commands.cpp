@@ -8,14 +8,16 @@
 #include "assessment/row_assessment.h"
 #include "cli/assessment_output.h"
 #include "cli/cli_session.h"
+#include "cli/cli_texts.h"
 #include "cli/command_line.h"
 #include "cli/commands.h"
 #include "cli/exit_codes.h"
-#include "common/language.h"
+#include "platform/text_catalogue.h"
 #include "profile/profile_files.h"
 
 #include <QFile>
 
+namespace assessment_commands {
 namespace {
 
 const QString Set = QStringLiteral("--set");
@@ -76,27 +78,28 @@ AssessmentEditor::Problem change(const CommandArguments& arguments, AssessmentEd
 
 // How many words after BASE each way of calling takes, and whether the values keep the rules
 // (checked on empty settings, so a refusal comes before any file is looked at).
-QString checkLimits(const CommandArguments& arguments)
+QString checkLimits(const CommandArguments& arguments, int language)
 {
+    const TextCatalogue tr(language, "assessment_commands");
     const int words = int(arguments.positional().size()) - 1;
     const int modes =
         int(arguments.has(Set)) + int(arguments.has(Default)) + int(arguments.has(Group));
     if (modes > 1)
-        return QStringLiteral("--set, --default and --group exclude each other");
+        return tr("--set, --default and --group exclude each other");
     const int wanted = arguments.has(Set)                               ? 3
                        : arguments.has(Default) || arguments.has(Group) ? 2
                                                                         : 0;
     if (words != wanted)
-        return arguments.has(Set)       ? QStringLiteral("--set takes POINT VALUE UNIT")
-               : arguments.has(Default) ? QStringLiteral("--default takes VALUE UNIT")
-               : arguments.has(Group)   ? QStringLiteral("--group takes NAME \"POINT; POINT; ...\"")
-                                        : QStringLiteral("limits takes one profile");
+        return arguments.has(Set)       ? tr("--set takes POINT VALUE UNIT")
+               : arguments.has(Default) ? tr("--default takes VALUE UNIT")
+               : arguments.has(Group)   ? tr("--group takes NAME \"POINT; POINT; ...\"")
+                                        : tr("limits takes one profile");
     for (const QString& option : {Corrected, AutoGroups})
         if (arguments.has(option) && arguments.value(option) != QLatin1String("on") &&
             arguments.value(option) != QLatin1String("off"))
-            return option + QStringLiteral(" takes on or off");
+            return tr("%1 takes on or off").arg(option);
     AssessmentEditor scratch{AssessmentSettings{}};
-    return change(arguments, scratch).text(language::English);
+    return change(arguments, scratch).text(language);
 }
 
 // The profile must be there (so a typing error leaves no stray side file).
@@ -104,7 +107,8 @@ bool profileExists(CliSession& cli, const QString& basePath)
 {
     if (QFile::exists(findProfileFiles(basePath).measurements))
         return true;
-    cli.fail(exit_code::FileError, QStringLiteral("no profile at %1").arg(basePath));
+    const TextCatalogue tr(cli.language(), "assessment_commands");
+    cli.fail(exit_code::FileError, tr("no profile at %1").arg(basePath));
     return false;
 }
 
@@ -126,9 +130,11 @@ void noteMissingRow(CliSession& cli, const QString& basePath, const QString& poi
     if (loaded.status != profile_files::LoadStatus::Loaded)
         return;
     const QStringList points = assessment::measuringPoints(loaded.content.rows);
+    const TextCatalogue tr(cli.language(), "assessment_commands");
     if (!assessment::pointsWithoutRow({point}, points).isEmpty())
-        cli.errors << "zadud-cli: no row of " << basePath << " has the point " << point.trimmed()
-                   << " yet" << Qt::endl;
+        cli.errors << "zadud-cli: "
+                   << tr("no row of %1 has the point %2 yet").arg(basePath, point.trimmed())
+                   << Qt::endl;
 }
 
 int limits(CliSession& cli, const CommandArguments& arguments)
@@ -142,12 +148,12 @@ int limits(CliSession& cli, const CommandArguments& arguments)
     if (changesSettings(arguments)) {
         AssessmentEditor editor(*settings);
         if (const AssessmentEditor::Problem refused = change(arguments, editor))
-            return cli.fail(exit_code::Usage, refused.text(language::English));
+            return cli.fail(exit_code::Usage, refused.text(cli.language()));
         *settings = editor.settings();
         if (const auto failed = side_file::save(basePath, *settings))
             return cli.fail(
                 exit_code::FileError,
-                QStringLiteral("cannot write %1: %2").arg(side_file::pathFor(basePath), *failed));
+                cli_texts::cannotWrite(side_file::pathFor(basePath), *failed, cli.language()));
         cli.recordSaved(basePath);
         if (arguments.has(Set))
             noteMissingRow(cli, basePath, arguments.positional()[1]);
@@ -160,6 +166,7 @@ int limits(CliSession& cli, const CommandArguments& arguments)
 
 int compare(CliSession& cli, const CommandArguments& arguments)
 {
+    const TextCatalogue tr(cli.language(), "assessment_commands");
     const QString basePath = stripExtension(arguments.positional().first());
     const auto rows = assessment_output::loadRows(cli, basePath);
     if (!rows)
@@ -169,14 +176,14 @@ int compare(CliSession& cli, const CommandArguments& arguments)
         const QString named = stripExtension(arguments.positional()[1]);
         previous = previous_test::read(named);
         if (!previous)
-            return cli.fail(exit_code::FileError,
-                            QStringLiteral("cannot read the profile %1").arg(named));
+            return cli.fail(exit_code::FileError, tr("cannot read the profile %1").arg(named));
     } else {
         previous = previous_test::of(basePath, FolderPreviousTests());
     }
     if (!previous) {
         cli.out << "previous=none" << Qt::endl;
-        cli.errors << "zadud-cli: no previous test of this object next to " << basePath << Qt::endl;
+        cli.errors << "zadud-cli: "
+                   << tr("no previous test of this object next to %1").arg(basePath) << Qt::endl;
         return exit_code::NotAssessed;
     }
     std::optional<AssessmentSettings> settings = assessment_output::loadSettings(cli, basePath);
@@ -186,9 +193,11 @@ int compare(CliSession& cli, const CommandArguments& arguments)
 }
 
 } // namespace
+} // namespace assessment_commands
 
 QList<Command> assessmentCommands()
 {
+    using namespace assessment_commands;
     return {
         {"limits",
          "limits BASE [--set POINT VALUE UNIT | --default VALUE UNIT | --group NAME \"P1; P2\"] "

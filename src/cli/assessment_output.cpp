@@ -4,8 +4,10 @@
 #include "assessment/assessment_texts.h"
 #include "assessment/pole_groups.h"
 #include "cli/cli_session.h"
+#include "cli/cli_texts.h"
 #include "cli/exit_codes.h"
-#include "common/language.h"
+#include "platform/language.h"
+#include "platform/text_catalogue.h"
 #include "profile/profile_files.h"
 
 #include <algorithm>
@@ -16,9 +18,9 @@ std::optional<AssessmentSettings> loadSettings(CliSession& cli, const QString& b
 {
     const side_file::LoadResult loaded = side_file::load(basePath);
     if (!loaded.ok) {
-        cli.fail(
-            exit_code::FileError,
-            QStringLiteral("cannot read %1: %2").arg(side_file::pathFor(basePath), loaded.error));
+        const TextCatalogue tr(cli.language(), "assessment_output");
+        cli.fail(exit_code::FileError,
+                 tr("cannot read %1: %2").arg(side_file::pathFor(basePath), loaded.error));
         return std::nullopt;
     }
     for (const QString& line : side_file::problemLines(basePath, loaded.parsed.problems))
@@ -31,11 +33,12 @@ std::optional<QList<MeasurementRecord>> loadRows(CliSession& cli, const QString&
     const profile_files::LoadResult loaded =
         profile_files::loadProfileFiles(basePath, profile_files::OpenThreshold);
     if (loaded.status != profile_files::LoadStatus::Loaded) {
-        cli.fail(exit_code::FileError,
-                 loaded.status == profile_files::LoadStatus::Refused
-                     ? QStringLiteral("cannot read the profile: %1").arg(loaded.refusal.problem())
-                     : QStringLiteral("cannot read the profile %1 (%2)")
-                           .arg(basePath, basePath + loaded.failedExtension));
+        cli.fail(
+            exit_code::FileError,
+            loaded.status == profile_files::LoadStatus::Refused
+                ? cli_texts::profileRefused(loaded.refusal.problem(cli.language()), cli.language())
+                : cli_texts::profileUnreadable(basePath, basePath + loaded.failedExtension,
+                                               cli.language()));
         return std::nullopt;
     }
     return loaded.content.rows;
@@ -66,11 +69,15 @@ void printSettings(CliSession& cli, const AssessmentSettings& settings)
 
 namespace {
 
+// Standard output is read by scripts: its verdicts, reasons, states and bases stay English
+// whatever the language of the messages.
+constexpr int OutputLanguage = language::English;
+
 // "+52.5 % unbalanced", "+0.0 %", "implausible", "only plausible pole".
 QString balanceText(const RowAssessment& row)
 {
     if (!row.deviation)
-        return assessment_texts::balanceState(row.balance, language::English);
+        return assessment_texts::balanceState(row.balance, OutputLanguage);
     return assessment_texts::percent(row.deviation) +
            (row.unbalanced() ? QStringLiteral(" unbalanced") : QString());
 }
@@ -86,7 +93,7 @@ void printRows(CliSession& cli, const QList<MeasurementRecord>& rows,
         cli.out << QStringList{row[RecordField::MeasPnt].trimmed(),
                                row[RecordField::Value].trimmed(),
                                row[RecordField::Unit].trimmed(),
-                               assessment_texts::verdictWithReasons(result, language::English),
+                               assessment_texts::verdictWithReasons(result, OutputLanguage),
                                result.limit ? side_file::limitText(*result.limit) : QString(),
                                balanceText(result),
                                assessment_texts::resistance(result.corrected)}
@@ -109,7 +116,7 @@ void printVerdict(CliSession& cli, const RowAssessment& assessed,
         cli.out << " limit=" << side_file::limitText(*assessed.limit);
     QStringList reasons;
     for (const assessment::Reason reason : assessed.reasons)
-        reasons.append(assessment_texts::reason(reason, language::English));
+        reasons.append(assessment_texts::reason(reason, OutputLanguage));
     if (!reasons.isEmpty())
         cli.out << " reason=" << reasons.join(QStringLiteral(", "));
     if (settings.checkCorrected && assessed.corrected)
@@ -119,7 +126,7 @@ void printVerdict(CliSession& cli, const RowAssessment& assessed,
         cli.out << "balance=" << assessed.group << ";" << balanceText(assessed) << Qt::endl;
     if (assessed.change)
         cli.out << "change=" << assessment_texts::percent(assessed.change) << " ("
-                << assessment_texts::basis(assessed.changeCorrected, language::English) << ")"
+                << assessment_texts::basis(assessed.changeCorrected, OutputLanguage) << ")"
                 << (assessed.changeHigh ? " rise" : "") << Qt::endl;
 }
 
@@ -165,8 +172,12 @@ int check(CliSession& cli, const QString& basePath, const AssessmentSettings& se
     });
     if (!anyAssessed) {
         cli.out << "assessed=none" << Qt::endl;
-        cli.errors << "zadud-cli: no row of " << basePath
-                   << " could be assessed: no limit applies and no pole group formed" << Qt::endl;
+        const TextCatalogue tr(cli.language(), "assessment_output");
+        cli.errors << "zadud-cli: "
+                   << tr("no row of %1 could be assessed: no limit applies and no pole group "
+                         "formed")
+                          .arg(basePath)
+                   << Qt::endl;
         return exit_code::NotAssessed;
     }
     return exitCode(assessed);
@@ -188,11 +199,11 @@ int compare(CliSession& cli, const QList<MeasurementRecord>& rows,
         cli.out << QStringList{row_reading::point(rows[i]),
                                today,
                                assessment_texts::resistance(row.previous),
-                               row.change ? assessment_texts::percent(row.change)
-                                          : assessment_texts::changeState(row.changeState,
-                                                                          language::English),
                                row.change
-                                   ? assessment_texts::basis(row.changeCorrected, language::English)
+                                   ? assessment_texts::percent(row.change)
+                                   : assessment_texts::changeState(row.changeState, OutputLanguage),
+                               row.change
+                                   ? assessment_texts::basis(row.changeCorrected, OutputLanguage)
                                    : QString(),
                                row.changeHigh ? QStringLiteral("rise") : QString()}
                        .join(QLatin1Char(';'))
@@ -201,7 +212,9 @@ int compare(CliSession& cli, const QList<MeasurementRecord>& rows,
     if (rise)
         return exit_code::OutsideLimits;
     if (!compared) {
-        cli.errors << "zadud-cli: no measuring point could be compared with " << previous.basePath
+        const TextCatalogue tr(cli.language(), "assessment_output");
+        cli.errors << "zadud-cli: "
+                   << tr("no measuring point could be compared with %1").arg(previous.basePath)
                    << Qt::endl;
         return exit_code::NotAssessed;
     }

@@ -1,12 +1,12 @@
 #include "cli/cli_session.h"
 
 #include "cli/exit_codes.h"
-#include "common/language.h"
 #include "context/app_context.h"
 #include "context/port_search.h"
 #include "context/settings_catalogue.h"
 #include "history/history_recorder.h"
 #include "platform/qt_serial_port.h"
+#include "platform/text_catalogue.h"
 
 CliSession::CliSession(AppContext& context, QTextStream& output, QTextStream& errorOutput,
                        bool progressShown)
@@ -15,6 +15,11 @@ CliSession::CliSession(AppContext& context, QTextStream& output, QTextStream& er
 }
 
 CliSession::~CliSession() = default;
+
+int CliSession::language() const
+{
+    return app.state.language;
+}
 
 std::optional<ArchiveAddress> CliSession::archiveAddress(QString* error) const
 {
@@ -34,7 +39,8 @@ std::optional<ArchiveAddress> CliSession::serverAddress(QString* error) const
         return std::nullopt;
     const auto address = ArchiveAddress::parse(text, error);
     if (address && !address->isServer()) {
-        *error = QStringLiteral("%1 is no postgresql:// address").arg(text);
+        const TextCatalogue tr(language(), "CliSession");
+        *error = tr("%1 is no postgresql:// address").arg(text);
         return std::nullopt;
     }
     return address;
@@ -46,7 +52,9 @@ void CliSession::recordSaved(const QString& basePath)
         QString error;
         const std::optional<ArchiveAddress> local = archiveAddress(&error);
         if (!local) {
-            errors << "zadud-cli: the test is not in the test history: " << error << Qt::endl;
+            const TextCatalogue tr(language(), "CliSession");
+            errors << "zadud-cli: " << tr("the test is not in the test history: %1").arg(error)
+                   << Qt::endl;
             return;
         }
         HistoryRecorder::Options options{*local, serverAddress(&error), false};
@@ -84,16 +92,16 @@ bool CliSession::openLink(const GlobalOptions& options)
     QString reason;
     if (auto* qtPort = qobject_cast<QtSerialPort*>(&port))
         reason = qtPort->lastError();
-    QString message =
-        QStringLiteral("cannot open the serial port %1%2")
-            .arg(device, reason.isEmpty() ? QString() : QStringLiteral(": ") + reason);
+    const TextCatalogue tr(language(), "CliSession");
+    QString message = reason.isEmpty()
+                          ? tr("cannot open the serial port %1").arg(device)
+                          : tr("cannot open the serial port %1: %2").arg(device, reason);
     // A device that is there but refused is a missing group membership, not a missing adapter.
     if (port.lastOpenFailure() == SerialPort::OpenFailure::PermissionDenied)
-        message +=
-            QLatin1Char('\n') +
-            (options.port.isEmpty()
-                 ? port_search::permissionNote(language::English, app.ports, {app.state.comPort})
-                 : port_search::devicePermissionNote(language::English, device));
+        message += QLatin1Char('\n') +
+                   (options.port.isEmpty()
+                        ? port_search::permissionNote(language(), app.ports, {app.state.comPort})
+                        : port_search::devicePermissionNote(language(), device));
     fail(0, message);
     return false;
 }

@@ -20,6 +20,9 @@ public:
     CliSession(AppContext& app, QTextStream& out, QTextStream& errors, bool showProgress);
     ~CliSession();
 
+    // The language of the messages for a person: --lang, else the program's.
+    int language() const;
+
     // Opens the port the options name (or the stored one), unless in demo mode.
     // Prints the reason and returns false when no port can be opened.
     bool openLink(const GlobalOptions& options);

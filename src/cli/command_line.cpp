@@ -1,13 +1,30 @@
 #include "cli/command_line.h"
 
-std::optional<CommandLine> parseCommandLine(const QStringList& arguments, QString& error)
+#include "platform/language.h"
+#include "platform/text_catalogue.h"
+
+#include <algorithm>
+#include <iterator>
+
+namespace {
+
+const char* const NeedsValue = QT_TRANSLATE_NOOP("command_line", "%1 needs a value");
+const char* const UnknownOption = QT_TRANSLATE_NOOP("command_line", "unknown option %1");
+
+QString problemText(const char* problem, const QString& word, int language)
 {
-    CommandLine line;
+    const TextCatalogue tr(language, "command_line");
+    return word.isEmpty() ? tr(problem) : tr(problem).arg(word);
+}
+
+// The first problem of the line, or null; the line holds what was read up to it.
+const char* parseInto(const QStringList& arguments, CommandLine& line)
+{
     for (int i = 0; i < arguments.size(); ++i) {
         const QString& word = arguments[i];
         const auto nextValue = [&]() -> std::optional<QString> {
             if (i + 1 >= arguments.size()) {
-                error = QStringLiteral("%1 needs a value").arg(word);
+                line.problemWord = word;
                 return std::nullopt;
             }
             return arguments[++i];
@@ -23,81 +40,84 @@ std::optional<CommandLine> parseCommandLine(const QStringList& arguments, QStrin
         } else if (word == QLatin1String("--port")) {
             const auto value = nextValue();
             if (!value)
-                return std::nullopt;
+                return NeedsValue;
             line.global.port = *value;
         } else if (word == QLatin1String("--log")) {
             const auto value = nextValue();
             if (!value)
-                return std::nullopt;
-            if (value->isEmpty()) {
-                error = QStringLiteral("--log takes a file name");
-                return std::nullopt;
-            }
+                return NeedsValue;
+            if (value->isEmpty())
+                return QT_TRANSLATE_NOOP("command_line", "--log takes a file name");
             line.global.logFile = *value;
         } else if (word == QLatin1String("--db")) {
             const auto value = nextValue();
             if (!value)
-                return std::nullopt;
-            if (value->trimmed().isEmpty()) {
-                error = QStringLiteral("--db takes a file name or a postgresql:// address");
-                return std::nullopt;
-            }
+                return NeedsValue;
+            if (value->trimmed().isEmpty())
+                return QT_TRANSLATE_NOOP("command_line",
+                                         "--db takes a file name or a postgresql:// address");
             line.global.database = *value;
         } else if (word == QLatin1String("--com")) {
             const auto value = nextValue();
             if (!value)
-                return std::nullopt;
+                return NeedsValue;
             bool ok = false;
             line.global.com = value->toInt(&ok);
-            if (!ok || line.global.com < 1 || line.global.com > 15) {
-                error = QStringLiteral("--com takes a port number from 1 to 15");
-                return std::nullopt;
-            }
+            if (!ok || line.global.com < 1 || line.global.com > 15)
+                return QT_TRANSLATE_NOOP("command_line", "--com takes a port number from 1 to 15");
         } else if (word == QLatin1String("--lang")) {
             const auto value = nextValue();
             if (!value)
-                return std::nullopt;
-            if (*value == QLatin1String("de"))
-                line.global.language = 1;
-            else if (*value == QLatin1String("en"))
-                line.global.language = 2;
-            else {
-                error = QStringLiteral("--lang takes de or en");
-                return std::nullopt;
-            }
+                return NeedsValue;
+            const auto code =
+                std::find_if(std::begin(language::Codes), std::end(language::Codes),
+                             [&](const language::Code& known) { return *value == known.code; });
+            if (code == std::end(language::Codes))
+                return QT_TRANSLATE_NOOP("command_line", "--lang takes de, en, fr or it");
+            line.global.language = code->value;
         } else if (word.startsWith(QLatin1Char('-'))) {
-            error = QStringLiteral("unknown option %1").arg(word);
-            return std::nullopt;
+            line.problemWord = word;
+            return UnknownOption;
         } else {
             line.command = word;
         }
     }
-    if (!line.global.port.isEmpty() && line.global.com != 0) {
-        error = QStringLiteral("--port and --com exclude each other");
-        return std::nullopt;
-    }
-    if (line.command.isEmpty() && !line.global.help && !line.global.version) {
-        error = QStringLiteral("no command given");
-        return std::nullopt;
-    }
+    if (!line.global.port.isEmpty() && line.global.com != 0)
+        return QT_TRANSLATE_NOOP("command_line", "--port and --com exclude each other");
+    if (line.command.isEmpty() && !line.global.help && !line.global.version)
+        return QT_TRANSLATE_NOOP("command_line", "no command given");
+    return nullptr;
+}
+
+} // namespace
+
+CommandLine parseCommandLine(const QStringList& arguments)
+{
+    CommandLine line;
+    line.problem = parseInto(arguments, line);
     return line;
 }
 
+QString CommandLine::problemText(int language) const
+{
+    return problem ? ::problemText(problem, problemWord, language) : QString();
+}
+
 CommandArguments::CommandArguments(const QStringList& arguments, const QSet<QString>& valueOptions,
-                                   const QSet<QString>& flags)
+                                   const QSet<QString>& flags, int language)
 {
     for (int i = 0; i < arguments.size(); ++i) {
         const QString& word = arguments[i];
         if (valueOptions.contains(word)) {
             if (i + 1 >= arguments.size()) {
-                error_ = QStringLiteral("%1 needs a value").arg(word);
+                error_ = problemText(NeedsValue, word, language);
                 return;
             }
             values_.insert(word, arguments[++i]);
         } else if (flags.contains(word)) {
             flags_.insert(word);
         } else if (word.startsWith(QLatin1String("--"))) {
-            error_ = QStringLiteral("unknown option %1").arg(word);
+            error_ = problemText(UnknownOption, word, language);
             return;
         } else {
             positional_.append(word);

@@ -5,14 +5,12 @@
 #include <QString>
 #include <QStringList>
 
-#include <optional>
-
-// zadud-cli [--port DEVICE | --com N] [--lang de|en] [--demo] [--log FILE] [--db ARCHIVE]
+// zadud-cli [--port DEVICE | --com N] [--lang de|en|fr|it] [--demo] [--log FILE] [--db ARCHIVE]
 //           COMMAND [ARGS]
 struct GlobalOptions {
     QString port;     // a device path, opened directly
     int com = 0;      // a port number 1..15, mapped as the program maps it
-    int language = 0; // 1 German, 2 English; 0: the language the program has stored
+    int language = 0; // a language::Value; 0: the language the program has stored
     bool demo = false;
     QString logFile;  // the telegram log for this run (instead of the stored one)
     QString database; // --db: the test history for this run (a file or a postgresql:// address)
@@ -21,19 +19,27 @@ struct GlobalOptions {
 };
 
 struct CommandLine {
-    GlobalOptions global;
+    GlobalOptions global; // as far as they were read when there is a problem
     QString command;
     QStringList arguments; // everything after the command
+    // Bad usage: the problem's English text (its key in the catalogue) and the word it names.
+    const char* problem = nullptr;
+    QString problemWord;
+
+    bool isValid() const { return problem == nullptr; }
+    // The problem in the given language.
+    QString problemText(int language) const;
 };
 
-// Parses the global options and finds the command; nullopt with error set on bad usage.
-std::optional<CommandLine> parseCommandLine(const QStringList& arguments, QString& error);
+// Parses the global options and finds the command; stops at the first problem.
+CommandLine parseCommandLine(const QStringList& arguments);
 
 // A command's own arguments: positional words, options with a value and plain flags.
 class CommandArguments {
 public:
+    // The error, if any, is in the given language.
     CommandArguments(const QStringList& arguments, const QSet<QString>& valueOptions,
-                     const QSet<QString>& flags);
+                     const QSet<QString>& flags, int language);
 
     bool isValid() const { return error_.isEmpty(); }
     QString error() const { return error_; }

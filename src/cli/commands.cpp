@@ -20,7 +20,7 @@ const Command* findCommand(const QString& name)
 QString usageText()
 {
     QString text = QStringLiteral(
-        "Usage: zadud-cli [--port DEVICE | --com N] [--lang de|en] [--demo] [--log FILE]\n"
+        "Usage: zadud-cli [--port DEVICE | --com N] [--lang de|en|fr|it] [--demo] [--log FILE]\n"
         "                 [--db ARCHIVE] COMMAND [ARGS]\n"
         "\n"
         "Drives a VO-ZAze micro-ohmmeter from scripts, with the same telegrams, files and\n"
@@ -29,7 +29,7 @@ QString usageText()
         "Options:\n"
         "  --port DEVICE  open this serial device (a pseudo-terminal too)\n"
         "  --com N        use port number N (1..15) as the program does; default: the stored one\n"
-        "  --lang de|en   language of texts and messages; default: the program's language\n"
+        "  --lang de|en|fr|it  language of texts and messages; default: the program's language\n"
         "  --demo         run without an instrument, as the demo mode does\n"
         "  --log FILE     write every exchange with the instrument to FILE (rotated to FILE.1\n"
         "                 at the size limit of the settings); default: the stored log, if any\n"

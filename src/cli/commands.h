@@ -19,8 +19,9 @@ struct Command {
     QSet<QString> flags;
     bool needsLink = true; // opens the serial port (or runs in demo mode)
     std::function<int(CliSession&, const CommandArguments&)> run;
-    // Checks the arguments before the port is opened: the problem, or empty when they are fine.
-    std::function<QString(const CommandArguments&)> check = {};
+    // Checks the arguments before the port is opened: the problem in the given language, or
+    // empty when they are fine.
+    std::function<QString(const CommandArguments&, int language)> check = {};
 };
 
 const QList<Command>& commandTable();

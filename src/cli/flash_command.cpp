@@ -12,9 +12,11 @@
 #include "firmware/image_names.h"
 #include "firmware/serial_number.h"
 #include "link/link_test.h"
+#include "platform/text_catalogue.h"
 
 #include <optional>
 
+namespace flash_command {
 namespace {
 
 // What a shell reports for a program ended by Ctrl+C.
@@ -46,24 +48,24 @@ std::optional<QString> imageForSerial(const QString& serial)
     return firmwareImageFor(*firmware);
 }
 
-QString wrongImageText(const QString& image, const QString& expected)
+QString wrongImageText(const QString& image, const QString& expected, int language)
 {
-    return QStringLiteral("%1 is not the image this instrument takes; it needs %2")
-        .arg(image, expected);
+    const TextCatalogue tr(language, "flash_command");
+    return tr("%1 is not the image this instrument takes; it needs %2").arg(image, expected);
 }
 
 // Settled before the port is opened: a serial number that is one, and an image by its name.
-QString checkFlash(const CommandArguments& arguments)
+QString checkFlash(const CommandArguments& arguments, int language)
 {
+    const TextCatalogue tr(language, "flash_command");
     if (!arguments.has(SerialOption))
         return {};
     const std::optional<QString> expected = imageForSerial(arguments.value(SerialOption));
     if (!expected)
-        return QStringLiteral("--serial takes the last 1 to 4 digits of the serial number "
-                              "(0 to 3999)");
+        return tr("--serial takes the last 1 to 4 digits of the serial number (0 to 3999)");
     const QString image = arguments.positional().value(0);
     if (!firmware::hasImageName(image, *expected))
-        return wrongImageText(image, *expected);
+        return wrongImageText(image, *expected, language);
     return {};
 }
 
@@ -79,44 +81,43 @@ std::optional<QString> askImageName(CliSession& session)
 // How far an ended transfer came, for the line that says why it stopped.
 int reportStop(CliSession& session, const FlashTransfer& transfer, const QString& why)
 {
+    const TextCatalogue tr(session.language(), "flash_command");
     if (!transfer.hasStartedLoader())
         return session.fail(InterruptedStatus,
-                            why + QStringLiteral(" before anything was sent to the instrument"));
+                            tr("%1 before anything was sent to the instrument").arg(why));
     if (!transfer.hasPassedPointOfNoReturn())
         return session.fail(InterruptedStatus,
-                            why + QStringLiteral(" after the boot loader was started; the "
-                                                 "instrument keeps its firmware (switch it off "
-                                                 "and on again)"));
+                            tr("%1 after the boot loader was started; the instrument keeps its "
+                               "firmware (switch it off and on again)")
+                                .arg(why));
     const QString reached =
-        transfer.recordsSent() == 0 ? QStringLiteral("after the unlock code was sent")
+        transfer.recordsSent() == 0 ? tr("after the unlock code was sent")
         : transfer.recordsSent() < transfer.recordCount()
-            ? QStringLiteral("after %1 of %2 records were sent")
+            ? tr("after %1 of %2 records were sent")
                   .arg(transfer.recordsSent())
                   .arg(transfer.recordCount())
-            : QStringLiteral("after all %1 records were sent, before the boot loader's last "
-                             "replies")
+            : tr("after all %1 records were sent, before the boot loader's last replies")
                   .arg(transfer.recordCount());
     return session.fail(exit_code::FlashFailed,
-                        why + QLatin1Char(' ') + reached +
-                            QStringLiteral("; the instrument now has no firmware and must be "
-                                           "flashed again"));
+                        tr("%1 %2; the instrument now has no firmware and must be flashed again")
+                            .arg(why, reached));
 }
 
 int flash(CliSession& session, const CommandArguments& arguments)
 {
+    const TextCatalogue tr(session.language(), "flash_command");
     if (session.app.state.demoActive)
-        return session.fail(exit_code::Usage, QStringLiteral("flash needs the instrument; "
-                                                             "leave out --demo"));
+        return session.fail(exit_code::Usage, tr("flash needs the instrument; leave out --demo"));
     const FlashMessages messages = FlashMessages::forLanguage(session.app.state.language);
     if (!arguments.has(SerialOption)) {
         const std::optional<QString> expected = askImageName(session);
         if (!expected)
             return session.failNoAnswer(
-                QStringLiteral("the instrument does not tell its generation; give --serial "
-                               "with the last digits of its serial number"));
+                tr("the instrument does not tell its generation; give --serial with the last "
+                   "digits of its serial number"));
         if (!firmware::hasImageName(arguments.positional().value(0), *expected))
-            return session.fail(exit_code::Usage,
-                                wrongImageText(arguments.positional().value(0), *expected));
+            return session.fail(exit_code::Usage, wrongImageText(arguments.positional().value(0),
+                                                                 *expected, session.language()));
     }
     const firmware::FirmwareImage image = firmware::loadImage(arguments.positional().value(0));
     if (!image.isUsable())
@@ -128,7 +129,7 @@ int flash(CliSession& session, const CommandArguments& arguments)
     QObject::connect(&transfer, &FlashTransfer::linkStateChanged, [&](const QString& state) {
         reportLinkState(session, transfer, state);
         if (state == FlashTransfer::Waiting)
-            session.errors << "switch the instrument on now" << Qt::endl;
+            session.errors << tr("switch the instrument on now") << Qt::endl;
     });
     InterruptWatch interrupts;
     QObject::connect(&interrupts, &InterruptWatch::interrupted, [&] {
@@ -137,8 +138,9 @@ int flash(CliSession& session, const CommandArguments& arguments)
             return;
         }
         session.endProgress();
-        session.errors << "zadud-cli: stopping now leaves the instrument without firmware; "
-                          "press Ctrl+C again to stop anyway"
+        session.errors << "zadud-cli: "
+                       << tr("stopping now leaves the instrument without firmware; press Ctrl+C "
+                             "again to stop anyway")
                        << Qt::endl;
     });
 
@@ -149,18 +151,20 @@ int flash(CliSession& session, const CommandArguments& arguments)
     case FlashTransfer::Outcome::PortFailed:
         if (!transfer.hasPassedPointOfNoReturn())
             return session.fail(exit_code::FlashFailed,
-                                QStringLiteral("the serial port failed during the transfer; "
-                                               "the instrument keeps its firmware"));
-        return reportStop(session, transfer, QStringLiteral("the serial port failed"));
+                                tr("the serial port failed during the transfer; the instrument "
+                                   "keeps its firmware"));
+        return reportStop(session, transfer, tr("the serial port failed"));
     case FlashTransfer::Outcome::Abandoned: break;
     }
-    return reportStop(session, transfer, QStringLiteral("stopped"));
+    return reportStop(session, transfer, tr("stopped"));
 }
 
 } // namespace
+} // namespace flash_command
 
 QList<Command> firmwareCommands()
 {
+    using namespace flash_command;
     return {
         {"flash",
          "flash [--serial NNNN] IMAGE",

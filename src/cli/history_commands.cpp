@@ -9,6 +9,7 @@
 #include "history/history_trend.h"
 #include "history/test_version.h"
 #include "platform/clock.h"
+#include "platform/text_catalogue.h"
 #include "profile/profile_files.h"
 
 #include <QDirIterator>
@@ -16,6 +17,10 @@
 
 #include <algorithm>
 
+// Standard output (one tab-separated line a profile or test, with the English status words
+// added, updated, unchanged, unreadable, queued, moved, conflict, overdue) is read by scripts and
+// stays English; the summaries and notes on standard error follow the language.
+namespace history_commands {
 namespace {
 
 const QString Import = QStringLiteral("import");
@@ -45,17 +50,18 @@ const QList<Shape>& shapes()
     return list;
 }
 
-QString checkHistory(const CommandArguments& arguments)
+QString checkHistory(const CommandArguments& arguments, int language)
 {
+    const TextCatalogue tr(language, "history_commands");
     const QStringList& words = arguments.positional();
     const QString sub = words.value(0);
     const auto shape = std::find_if(shapes().begin(), shapes().end(),
                                     [&sub](const Shape& s) { return s.name == sub; });
     if (shape == shapes().end())
-        return QStringLiteral("history takes import, list, trend, report, sync or move");
+        return tr("history takes import, list, trend, report, sync or move");
     const int count = int(words.size()) - 1;
     if (count < shape->minimum || count > shape->maximum)
-        return QStringLiteral("usage: zadud-cli history %1")
+        return tr("usage: zadud-cli history %1")
             .arg(sub + QLatin1Char(' ') +
                  (sub == Import  ? QStringLiteral("LOCATION...")
                   : sub == Trend ? QStringLiteral("ID [--point P] [--corrected]")
@@ -65,15 +71,15 @@ QString checkHistory(const CommandArguments& arguments)
     for (const QString& option : {QStringLiteral("--object"), QStringLiteral("--point"),
                                   QStringLiteral("--corrected"), QStringLiteral("--older-than")})
         if (arguments.has(option) && !shape->options.contains(option))
-            return QStringLiteral("history %1 takes no %2").arg(sub, option);
+            return tr("history %1 takes no %2").arg(sub, option);
     if (arguments.has(QStringLiteral("--older-than"))) {
         bool ok = false;
         const int months = arguments.value(QStringLiteral("--older-than")).toInt(&ok);
         if (!ok || months < 1)
-            return QStringLiteral("--older-than takes a number of months from 1");
+            return tr("--older-than takes a number of months from 1");
     }
     if (sub == Move && words[2].trimmed().isEmpty())
-        return QStringLiteral("the new object id is empty");
+        return tr("the new object id is empty");
     return {};
 }
 
@@ -144,6 +150,7 @@ QStringList profilesUnder(const QStringList& locations, QStringList& missing)
 
 int importProfiles(CliSession& session, const CommandArguments& arguments)
 {
+    const TextCatalogue tr(session.language(), "history_commands");
     int status = exit_code::Ok;
     const std::unique_ptr<HistoryArchive> archive = openArchive(session, status);
     if (!archive)
@@ -161,7 +168,7 @@ int importProfiles(CliSession& session, const CommandArguments& arguments)
         ++unreadable;
     }
     for (qsizetype i = 0; i < bases.size(); ++i) {
-        session.progress(QStringLiteral("importing %1 of %2").arg(i + 1).arg(bases.size()));
+        session.progress(tr("importing %1 of %2").arg(i + 1).arg(bases.size()));
         const test_version::ReadResult read = test_version::read(bases[i]);
         if (!read.version) {
             session.out << "unreadable\t" << bases[i] << '\t' << read.problem << '\n';
@@ -178,7 +185,7 @@ int importProfiles(CliSession& session, const CommandArguments& arguments)
     }
     session.endProgress();
     session.out.flush();
-    session.errors << QStringLiteral("%1 added, %2 updated, %3 unchanged, %4 unreadable in %5")
+    session.errors << tr("%1 added, %2 updated, %3 unchanged, %4 unreadable in %5")
                           .arg(counts[0])
                           .arg(counts[1])
                           .arg(counts[2])
@@ -223,8 +230,9 @@ int trend(CliSession& session, const CommandArguments& arguments)
     const auto tests = archive->tests(objectId, arguments.value(QStringLiteral("--point")));
     if (!tests)
         return session.fail(exit_code::FileError, archive->error());
+    const TextCatalogue tr(session.language(), "history_commands");
     if (tests->isEmpty())
-        session.errors << "zadud-cli: no tests of " << objectId << " in the test history"
+        session.errors << "zadud-cli: " << tr("no tests of %1 in the test history").arg(objectId)
                        << Qt::endl;
     for (const history_trend::Line& line :
          history_trend::lines(*tests, arguments.has(QStringLiteral("--corrected"))))
@@ -268,13 +276,14 @@ int report(CliSession& session, const CommandArguments& arguments)
 
 int sync(CliSession& session, const CommandArguments&)
 {
+    const TextCatalogue tr(session.language(), "history_commands");
     QString error;
     const auto server = session.serverAddress(&error);
     if (!server)
         return session.fail(exit_code::Usage,
-                            error.isEmpty() ? QStringLiteral("no history server is set "
-                                                             "([History] Server in the settings)")
-                                            : error);
+                            error.isEmpty()
+                                ? tr("no history server is set ([History] Server in the settings)")
+                                : error);
     int status = exit_code::Ok;
     const std::unique_ptr<HistoryArchive> local = openArchive(session, status);
     if (!local)
@@ -285,7 +294,7 @@ int sync(CliSession& session, const CommandArguments&)
     std::unique_ptr<HistoryArchive> remote = HistoryArchive::open(*server, &error);
     if (!remote) {
         session.errors << "zadud-cli: " << error << Qt::endl;
-        session.errors << queued->size() << " tests wait to be pushed" << Qt::endl;
+        session.errors << tr("%1 tests wait to be pushed").arg(queued->size()) << Qt::endl;
         return exit_code::NoAnswer;
     }
     if (remote->isReadOnly())
@@ -299,8 +308,11 @@ int sync(CliSession& session, const CommandArguments&)
                 session.out << "queued\t" << step.baseName << '\t' << step.error << '\n';
             session.out.flush();
         });
-    session.errors << result.steps.size() - (result.error.isEmpty() ? 0 : 1) << " pushed to "
-                   << server->text() << ", " << result.waiting << " wait" << Qt::endl;
+    session.errors << tr("%1 pushed to %2, %3 wait")
+                          .arg(result.steps.size() - (result.error.isEmpty() ? 0 : 1))
+                          .arg(server->text())
+                          .arg(result.waiting)
+                   << Qt::endl;
     if (!result.error.isEmpty())
         return session.fail(exit_code::NoAnswer, result.error);
     return exit_code::Ok;
@@ -319,8 +331,9 @@ int move(CliSession& session, const CommandArguments& arguments)
         return session.fail(exit_code::FileError, archive->error());
     session.out << "moved\t" << *moved << '\t' << oldId << '\t' << newId << '\n';
     session.out.flush();
-    session.errors << QStringLiteral("%1 tests of %2 are now tests of %3 in the test history; "
-                                     "the profile files are not touched")
+    const TextCatalogue tr(session.language(), "history_commands");
+    session.errors << tr("%1 tests of %2 are now tests of %3 in the test history; the profile "
+                         "files are not touched")
                           .arg(*moved)
                           .arg(oldId, newId)
                    << Qt::endl;
@@ -344,9 +357,11 @@ int history(CliSession& session, const CommandArguments& arguments)
 }
 
 } // namespace
+} // namespace history_commands
 
 QList<Command> historyCommands()
 {
+    using namespace history_commands;
     return {
         {"history",
          "history import LOCATION... | list [--object ID] | trend ID [--point P] [--corrected] "

@@ -1,5 +1,6 @@
 // Commands that read or change the instrument's settings, and the link test.
 #include "cli/cli_session.h"
+#include "cli/cli_texts.h"
 #include "cli/commands.h"
 #include "cli/exit_codes.h"
 #include "cli/remote_run.h"
@@ -8,10 +9,12 @@
 #include "link/entry_values.h"
 #include "link/instrument_words.h"
 #include "link/link_test.h"
+#include "platform/text_catalogue.h"
 #include "session/settings_rules.h"
 
 #include <cmath>
 
+namespace instrument_commands {
 namespace {
 
 // The option switches by their command-line names.
@@ -49,7 +52,7 @@ QString clampSensitivityLine(int raw)
 
 int noAnswer(CliSession& cli)
 {
-    return cli.failNoAnswer(noAnswerText());
+    return cli.failNoAnswer(cli_texts::noAnswer(cli.language()));
 }
 
 int linkTest(CliSession& cli, const CommandArguments&)
@@ -92,11 +95,12 @@ int settings(CliSession& cli, const CommandArguments&)
     return exit_code::Ok;
 }
 
-QString checkCurrent(const CommandArguments& arguments)
+QString checkCurrent(const CommandArguments& arguments, int language)
 {
+    const TextCatalogue tr(language, "instrument_commands");
     return isNumericValue(arguments.positional().first())
                ? QString()
-               : QStringLiteral("set-current takes a number of amperes");
+               : tr("set-current takes a number of amperes");
 }
 
 int setCurrent(CliSession& cli, const CommandArguments& arguments)
@@ -110,10 +114,11 @@ int setCurrent(CliSession& cli, const CommandArguments& arguments)
     // A script gets what it asked for or nothing: an entry the instrument cannot take is refused,
     // never replaced by the nearest current.
     const settings_rules::PresetEntry checked = settings_rules::checkPresetEntry(entry, maximum, 0);
+    const TextCatalogue tr(cli.language(), "instrument_commands");
     if (checked.adjusted)
         return cli.fail(exit_code::Usage,
-                        QStringLiteral("%1 A cannot be set: the instrument takes whole amperes "
-                                       "from %2 to %3 A")
+                        tr("%1 A cannot be set: the instrument takes whole amperes from %2 to "
+                           "%3 A")
                             .arg(entry)
                             .arg(settings_rules::MinimumCurrent)
                             .arg(maximum));
@@ -123,14 +128,15 @@ int setCurrent(CliSession& cli, const CommandArguments& arguments)
     return exit_code::Ok;
 }
 
-QString checkOption(const CommandArguments& arguments)
+QString checkOption(const CommandArguments& arguments, int language)
 {
+    const TextCatalogue tr(language, "instrument_commands");
     const QString name = arguments.positional()[0];
     const QString state = arguments.positional()[1];
     if (!findSwitch(name))
-        return QStringLiteral("unknown option switch %1").arg(name);
+        return tr("unknown option switch %1").arg(name);
     if (state != QLatin1String("on") && state != QLatin1String("off"))
-        return QStringLiteral("set-option takes on or off");
+        return tr("set-option takes on or off");
     return {};
 }
 
@@ -156,11 +162,12 @@ int setOption(CliSession& cli, const CommandArguments& arguments)
     return exit_code::Ok;
 }
 
-QString checkClampSensitivity(const CommandArguments& arguments)
+QString checkClampSensitivity(const CommandArguments& arguments, int language)
 {
+    const TextCatalogue tr(language, "instrument_commands");
     return isNumericValue(arguments.positional().first())
                ? QString()
-               : QStringLiteral("set-clamp-sens takes a sensitivity in mV/A");
+               : tr("set-clamp-sens takes a sensitivity in mV/A");
 }
 
 int setClampSensitivity(CliSession& cli, const CommandArguments& arguments)
@@ -168,10 +175,11 @@ int setClampSensitivity(CliSession& cli, const CommandArguments& arguments)
     const QString entry = arguments.positional().first();
     const std::optional<double> value = settings_rules::clampSensitivityFromEntry(entry);
     if (!value)
-        return cli.fail(exit_code::Usage, checkClampSensitivity(arguments));
+        return cli.fail(exit_code::Usage, checkClampSensitivity(arguments, cli.language()));
     const double asked = numericValue(entry);
+    const TextCatalogue tr(cli.language(), "instrument_commands");
     if (asked != *value)
-        cli.errors << QStringLiteral("%1 is outside 0.01 to 20 mV/A; set %2")
+        cli.errors << tr("%1 is outside 0.01 to 20 mV/A; set %2")
                           .arg(asked)
                           .arg(clampSensitivityLine(settings_rules::clampSensitivityRaw(*value)))
                    << Qt::endl;
@@ -184,9 +192,11 @@ int setClampSensitivity(CliSession& cli, const CommandArguments& arguments)
 }
 
 } // namespace
+} // namespace instrument_commands
 
 QList<Command> instrumentCommands()
 {
+    using namespace instrument_commands;
     return {
         {"link-test",
          "link-test",

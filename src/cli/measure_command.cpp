@@ -11,14 +11,15 @@
 #include "cli/profile_target.h"
 #include "cli/record_line.h"
 #include "cli/remote_run.h"
-#include "common/language.h"
 #include "link/instrument_words.h"
 #include "measurement/demo_entry.h"
 #include "measurement/measurement_record.h"
+#include "platform/text_catalogue.h"
 #include "profile/storable_text.h"
 
 #include <QElapsedTimer>
 
+namespace measure_command {
 namespace {
 
 const QString PointOption = QStringLiteral("--point");
@@ -31,27 +32,27 @@ QString pointOf(const CommandArguments& arguments)
     return assessment_rules::pointName(arguments.value(PointOption));
 }
 
-QString checkMeasure(const CommandArguments& arguments)
+QString checkMeasure(const CommandArguments& arguments, int language)
 {
+    const TextCatalogue tr(language, "measure_command");
     const QString point = pointOf(arguments);
     // The record line separates its fields by ';'.
     if (assessment_rules::pointProblem(point).kind == assessment_rules::Problem::NameTooLong ||
         point.contains(QLatin1Char(';')) || point.contains(QLatin1Char('\n')))
-        return QStringLiteral("--point takes at most %1 characters, without ';'")
+        return tr("--point takes at most %1 characters, without ';'")
             .arg(assessment_rules::MaxPointLength);
     if (const QStringList refused = storable_text::unstorableCharacters(point); !refused.isEmpty())
-        return storable_text::refusalText(refused, language::English);
+        return storable_text::refusalText(refused, language);
     // A script gets the demo values it asked for or nothing, never the nearest ones.
     if (arguments.has(DemoCurrentOption) &&
         demo_entry::current(arguments.value(DemoCurrentOption)).adjusted)
-        return QStringLiteral("--demo-current takes whole amperes from %1 to %2")
+        return tr("--demo-current takes whole amperes from %1 to %2")
             .arg(demo_entry::MinimumCurrent)
             .arg(demo_entry::MaximumCurrent);
     if (arguments.has(DemoResistanceOption) &&
         demo_entry::resistance(arguments.value(DemoResistanceOption)).adjusted)
-        return QStringLiteral("--demo-resistance takes 0 to %1 mOhm")
-            .arg(demo_entry::MaximumResistance);
-    return profile_target::checkOption(arguments);
+        return tr("--demo-resistance takes 0 to %1 mOhm").arg(demo_entry::MaximumResistance);
+    return profile_target::checkOption(arguments, language);
 }
 
 // The demo's simulated current and resistance from the options, as the demo fields set them.
@@ -59,9 +60,9 @@ int applyDemoOptions(CliSession& cli, RemoteSession& session, const CommandArgum
 {
     const bool current = arguments.has(DemoCurrentOption);
     const bool resistance = arguments.has(DemoResistanceOption);
+    const TextCatalogue tr(cli.language(), "measure_command");
     if ((current || resistance) && !session.isDemo())
-        return cli.fail(exit_code::Usage,
-                        QStringLiteral("--demo-current and --demo-resistance need --demo"));
+        return cli.fail(exit_code::Usage, tr("--demo-current and --demo-resistance need --demo"));
     if (current)
         session.setDemoCurrent(demo_entry::current(arguments.value(DemoCurrentOption)).value);
     if (resistance)
@@ -70,19 +71,21 @@ int applyDemoOptions(CliSession& cli, RemoteSession& session, const CommandArgum
     return exit_code::Ok;
 }
 
-QString rampPhase(int status)
+QString rampPhase(int status, int language)
 {
+    const TextCatalogue tr(language, "measure_command");
     if (status & status::Rising)
-        return QStringLiteral("rising");
+        return tr("rising");
     if (status & status::Holding)
-        return QStringLiteral("holding");
+        return tr("holding");
     if (status & status::Falling)
-        return QStringLiteral("falling");
-    return QStringLiteral("waiting");
+        return tr("falling");
+    return tr("waiting");
 }
 
 int measure(CliSession& cli, const CommandArguments& arguments)
 {
+    const TextCatalogue tr(cli.language(), "measure_command");
     const QString basePath = profile_target::basePath(arguments);
     RemoteRun remote(cli);
     if (const int status = applyDemoOptions(cli, remote.session, arguments);
@@ -103,10 +106,10 @@ int measure(CliSession& cli, const CommandArguments& arguments)
     clock.start();
     QObject::connect(&remote.session.cycle(), &MeasurementCycle::statusPolled, [&](int status) {
         const int totalMs = MeasurementCycle::singleRunMs(remote.session.panel().rampTimes);
-        cli.progress(QStringLiteral("measuring: %1 s of %2 s, current %3")
+        cli.progress(tr("measuring: %1 s of %2 s, current %3")
                          .arg(clock.elapsed() / 1000.0, 0, 'f', 1)
                          .arg(totalMs / 1000.0, 0, 'f', 1)
-                         .arg(rampPhase(status)));
+                         .arg(rampPhase(status, cli.language())));
     });
     RunRequest request;
     request.singleRunsOnly = true;
@@ -115,19 +118,19 @@ int measure(CliSession& cli, const CommandArguments& arguments)
     cli.endProgress();
     // Nothing else runs in this session: a refusal is the continuous mode's.
     if (outcome == RemoteSession::Outcome::Refused)
-        return cli.fail(exit_code::Usage,
-                        QStringLiteral("the instrument is in continuous mode; switch it off "
-                                       "with: zadud-cli set-option continuous off"));
+        return cli.fail(exit_code::Usage, tr("the instrument is in continuous mode; switch it "
+                                             "off with: zadud-cli set-option continuous off"));
     if (outcome != RemoteSession::Outcome::Done || !row)
-        return cli.failNoAnswer(QStringLiteral("no measurement could be read from the instrument"));
+        return cli.failNoAnswer(tr("no measurement could be read from the instrument"));
 
     // The reading is printed whatever happens to the file, so it is never lost.
     cli.out << recordLine(*row) << Qt::endl;
     if (remote.lists.isOpen()) {
         const QList<MeasurementRecord>& rows = remote.lists.measurementRecords();
         if (!remote.session.sideFileError().isEmpty())
-            cli.errors << "zadud-cli: cannot note the temperature compensation in "
-                       << side_file::pathFor(basePath) << ": " << remote.session.sideFileError()
+            cli.errors << "zadud-cli: "
+                       << tr("cannot note the temperature compensation in %1: %2")
+                              .arg(side_file::pathFor(basePath), remote.session.sideFileError())
                        << Qt::endl;
         if (const int saved =
                 profile_target::save(cli, basePath, remote.lists.commentLines(), rows);
@@ -148,9 +151,11 @@ int measure(CliSession& cli, const CommandArguments& arguments)
 }
 
 } // namespace
+} // namespace measure_command
 
 QList<Command> measureCommands()
 {
+    using namespace measure_command;
     return {
         {"measure",
          "measure [--profile BASE [--restore]] [--point TEXT] [--demo-current A] "

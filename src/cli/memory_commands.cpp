@@ -1,6 +1,7 @@
 // The instrument memory from scripts: readout into a profile and erase, over the same session
 // operations as the instrument menu. Ctrl+C ends either after the current slot, cleanly.
 #include "cli/cli_session.h"
+#include "cli/cli_texts.h"
 #include "cli/commands.h"
 #include "cli/exit_codes.h"
 #include "cli/interrupt.h"
@@ -8,38 +9,33 @@
 #include "cli/record_line.h"
 #include "cli/remote_run.h"
 #include "link/instrument_words.h"
+#include "platform/text_catalogue.h"
 #include "session/session_messages.h"
 
+namespace memory_commands {
 namespace {
 
 const QString YesFlag = QStringLiteral("--yes");
 const QString AllFlag = QStringLiteral("--all");
 
-// "slot 43 of 100": how far an operation over the 100 slots has come.
-QString slotProgress(const QString& operation, int slotsDone)
+QString checkReadout(const CommandArguments& arguments, int language)
 {
-    return QStringLiteral("%1: slot %2 of %3")
-        .arg(operation)
-        .arg(slotsDone)
-        .arg(word::RecordSlotCount);
-}
-
-QString checkReadout(const CommandArguments& arguments)
-{
+    const TextCatalogue tr(language, "memory_commands");
     if (!arguments.has(profile_target::Option))
-        return QStringLiteral("readout needs --profile BASE, the profile the measurements go into");
-    return profile_target::checkOption(arguments);
+        return tr("readout needs --profile BASE, the profile the measurements go into");
+    return profile_target::checkOption(arguments, language);
 }
 
 // The session's message for an operation the link broke off, in the chosen language.
-QString failureText(const RemoteRun& remote)
+QString failureText(const RemoteRun& remote, int language)
 {
     const std::optional<Prompter::Message> message = remote.session.failureMessage();
-    return message ? message->text : noAnswerText();
+    return message ? message->text : cli_texts::noAnswer(language);
 }
 
 int readMemory(CliSession& cli, const CommandArguments& arguments)
 {
+    const TextCatalogue tr(cli.language(), "memory_commands");
     const QString basePath = profile_target::basePath(arguments);
     RemoteRun remote(cli);
     if (const int status = profile_target::load(cli, basePath, remote.lists,
@@ -52,14 +48,16 @@ int readMemory(CliSession& cli, const CommandArguments& arguments)
                      &RemoteSession::requestStop);
     // The option word says how the instrument's dates and times are written.
     if (remote.session.readOptionWord() != RemoteSession::Outcome::Done)
-        return cli.failNoAnswer(noAnswerText());
+        return cli.failNoAnswer(cli_texts::noAnswer(cli.language()));
     if (interrupt.isInterrupted())
-        return cli.fail(exit_code::Interrupted, QStringLiteral("stopped before the readout"));
+        return cli.fail(exit_code::Interrupted, tr("stopped before the readout"));
 
     MemoryOperations& memory = remote.session.memory();
     QObject::connect(&memory, &MemoryOperations::slotRead, [&](int slot, const DecodedRecord&) {
-        cli.progress(slotProgress(QStringLiteral("readout"), word::RecordSlotCount - slot) +
-                     QStringLiteral(", %1 measurements").arg(memory.rowsRead()));
+        cli.progress(tr("readout: slot %1 of %2, %3 measurements")
+                         .arg(word::RecordSlotCount - slot)
+                         .arg(word::RecordSlotCount)
+                         .arg(memory.rowsRead()));
     });
     const RemoteSession::Outcome outcome = remote.session.readInstrumentMemory(
         arguments.has(AllFlag) ? MemoryOperations::AlreadyHeld::Take
@@ -75,18 +73,17 @@ int readMemory(CliSession& cli, const CommandArguments& arguments)
     cli.out.flush();
 
     int status = exit_code::Ok;
-    const int language = cli.app.state.language;
+    const int language = cli.language();
     if (outcome == RemoteSession::Outcome::Done && memory.foundNoMeasurements())
         cli.errors << session_messages::memoryHoldsNoMeasurements(language).text << Qt::endl;
     if (const auto held = memory.alreadyHeldMessage(language))
         cli.errors << held->text << Qt::endl;
     if (outcome == RemoteSession::Outcome::Failed)
-        status = cli.fail(exit_code::NoAnswer, failureText(remote));
+        status = cli.fail(exit_code::NoAnswer, failureText(remote, language));
     else if (outcome == RemoteSession::Outcome::Cancelled)
-        status = cli.fail(exit_code::Interrupted,
-                          QStringLiteral("readout stopped by Ctrl+C; the %1 measurements read "
-                                         "are kept")
-                              .arg(read));
+        status =
+            cli.fail(exit_code::Interrupted,
+                     tr("readout stopped by Ctrl+C; the %1 measurements read are kept").arg(read));
     if (outcome == RemoteSession::Outcome::Done || read > 0) {
         const int saved = profile_target::save(cli, basePath, remote.lists.commentLines(), rows);
         if (saved != exit_code::Ok)
@@ -95,16 +92,17 @@ int readMemory(CliSession& cli, const CommandArguments& arguments)
     return status;
 }
 
-QString checkErase(const CommandArguments& arguments)
+QString checkErase(const CommandArguments& arguments, int language)
 {
+    const TextCatalogue tr(language, "memory_commands");
     if (!arguments.has(YesFlag))
-        return QStringLiteral("erase deletes every measurement stored in the instrument; "
-                              "confirm with --yes");
+        return tr("erase deletes every measurement stored in the instrument; confirm with --yes");
     return {};
 }
 
 int eraseMemory(CliSession& cli, const CommandArguments&)
 {
+    const TextCatalogue tr(cli.language(), "memory_commands");
     RemoteRun remote(cli);
     InterruptWatch interrupt;
     QObject::connect(&interrupt, &InterruptWatch::interrupted, &remote.session,
@@ -112,7 +110,7 @@ int eraseMemory(CliSession& cli, const CommandArguments&)
     int slotsErased = 0;
     QObject::connect(&remote.session.memory(), &MemoryOperations::slotErased, [&](int slot) {
         slotsErased = slot + 1;
-        cli.progress(slotProgress(QStringLiteral("erasing"), slotsErased));
+        cli.progress(tr("erasing: slot %1 of %2").arg(slotsErased).arg(word::RecordSlotCount));
     });
     const RemoteSession::Outcome outcome = remote.session.eraseInstrumentMemory();
     cli.endProgress();
@@ -123,17 +121,19 @@ int eraseMemory(CliSession& cli, const CommandArguments&)
     case RemoteSession::Outcome::Cancelled:
         cli.out << "erased=" << slotsErased << Qt::endl;
         return cli.fail(exit_code::Interrupted,
-                        QStringLiteral("erase stopped by Ctrl+C after slot %1; the slots above "
-                                       "and the record count are unchanged")
+                        tr("erase stopped by Ctrl+C after slot %1; the slots above and the "
+                           "record count are unchanged")
                             .arg(slotsErased - 1));
-    default: return cli.fail(exit_code::NoAnswer, failureText(remote));
+    default: return cli.fail(exit_code::NoAnswer, failureText(remote, cli.language()));
     }
 }
 
 } // namespace
+} // namespace memory_commands
 
 QList<Command> memoryCommands()
 {
+    using namespace memory_commands;
     // clang-format off
     return {
         {"readout", "readout --profile BASE [--restore] [--all]",

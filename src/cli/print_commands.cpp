@@ -3,10 +3,12 @@
 
 #include "assessment/assessment_settings.h"
 #include "cli/cli_session.h"
+#include "cli/cli_texts.h"
 #include "cli/command_line.h"
 #include "cli/commands.h"
 #include "cli/exit_codes.h"
 #include "context/app_context.h"
+#include "platform/text_catalogue.h"
 #include "print/assessment_export.h"
 #include "print/print_module.h"
 #include "print/protocol.h"
@@ -16,6 +18,7 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 
+namespace print_commands {
 namespace {
 
 const QString PrintPdf = QStringLiteral("print-pdf");
@@ -37,6 +40,8 @@ private:
 // Loads the profile at BASE, or prints why not.
 std::optional<PrintSource> loadSource(CliSession& session, const QString& basePath)
 {
+    const int language = session.language();
+    const TextCatalogue tr(language, "print_commands");
     const profile_files::LoadResult loaded =
         profile_files::loadProfileFiles(basePath, profile_files::OpenThreshold);
     if (loaded.status == profile_files::LoadStatus::Loaded) {
@@ -51,15 +56,13 @@ std::optional<PrintSource> loadSource(CliSession& session, const QString& basePa
     }
     if (loaded.status == profile_files::LoadStatus::Refused) {
         session.fail(exit_code::FileError,
-                     QStringLiteral("cannot read the profile: %1").arg(loaded.refusal.problem()));
+                     cli_texts::profileRefused(loaded.refusal.problem(language), language));
         return std::nullopt;
     }
-    session.fail(exit_code::FileError,
-                 QStringLiteral("cannot read the profile: %1 %2")
-                     .arg(basePath + loaded.failedExtension,
-                          loaded.status == profile_files::LoadStatus::CannotOpen
-                              ? QStringLiteral("cannot be opened")
-                              : QStringLiteral("is damaged")));
+    session.fail(exit_code::FileError, (loaded.status == profile_files::LoadStatus::CannotOpen
+                                            ? tr("cannot read the profile: %1 cannot be opened")
+                                            : tr("cannot read the profile: %1 is damaged"))
+                                           .arg(basePath + loaded.failedExtension));
     return std::nullopt;
 }
 
@@ -70,7 +73,9 @@ int runJob(CliSession& session, const PrintSource& source, const QString& file,
     PrintModule module(session.app.prompter, session.app.clock);
     AllAtOnce host([&] {
         if (!open(module)) {
-            session.errors << "zadud-cli: cannot write " << file << ": " << module.fileErrorText()
+            session.errors << "zadud-cli: "
+                           << cli_texts::cannotWrite(file, module.fileErrorText(),
+                                                     session.language())
                            << Qt::endl;
             return false;
         }
@@ -78,7 +83,8 @@ int runJob(CliSession& session, const PrintSource& source, const QString& file,
     });
     if (printListe(module, source, host, session.app.state.language))
         return exit_code::Ok;
-    return session.fail(exit_code::FileError, QStringLiteral("%1 was not written").arg(file));
+    const TextCatalogue tr(session.language(), "print_commands");
+    return session.fail(exit_code::FileError, tr("%1 was not written").arg(file));
 }
 
 int exportCsv(CliSession& session, const CommandArguments& arguments)
@@ -93,8 +99,9 @@ int exportCsv(CliSession& session, const CommandArguments& arguments)
 
 int printPdf(CliSession& session, const CommandArguments& arguments)
 {
+    const TextCatalogue tr(session.language(), "print_commands");
     if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
-        return session.fail(exit_code::Usage, QStringLiteral("print-pdf needs a QGuiApplication"));
+        return session.fail(exit_code::Usage, tr("print-pdf needs a QGuiApplication"));
     const QString file = arguments.positional().at(1);
     const std::optional<PrintSource> source = loadSource(session, arguments.positional().at(0));
     if (!source)
@@ -112,21 +119,22 @@ int exportAssessment(CliSession& session, const CommandArguments& arguments)
     if (const auto failed = assessment_export::write(file, source->records, *source->assessment,
                                                      session.app.state.language))
         return session.fail(exit_code::FileError,
-                            QStringLiteral("cannot write %1: %2").arg(file, *failed));
+                            cli_texts::cannotWrite(file, *failed, session.language()));
     return exit_code::Ok;
 }
 
 } // namespace
+} // namespace print_commands
 
 bool needsGuiApplication(const QStringList& arguments)
 {
-    QString error;
-    const std::optional<CommandLine> line = parseCommandLine(arguments, error);
-    return line && line->command == PrintPdf;
+    const CommandLine line = parseCommandLine(arguments);
+    return line.isValid() && line.command == print_commands::PrintPdf;
 }
 
 QList<Command> printCommands()
 {
+    using namespace print_commands;
     return {
         {"export-csv",
          "export-csv BASE FILE",

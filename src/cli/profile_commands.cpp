@@ -1,12 +1,13 @@
 // Commands that work on test object profiles.
 #include "assessment/taken_over_settings.h"
 #include "cli/cli_session.h"
+#include "cli/cli_texts.h"
 #include "cli/commands.h"
 #include "cli/exit_codes.h"
 #include "cli/profile_target.h"
-#include "common/language.h"
 #include "context/app_context.h"
 #include "platform/clock.h"
+#include "platform/text_catalogue.h"
 #include "profile/folder_creation.h"
 #include "profile/object_id.h"
 #include "profile/profile_file_names.h"
@@ -19,35 +20,37 @@
 #include <QDir>
 #include <QFileInfo>
 
+namespace profile_commands {
 namespace {
 
 constexpr int HeaderFieldLength = 30;
 
-QString checkNewProfile(const CommandArguments& arguments)
+QString checkNewProfile(const CommandArguments& arguments, int language)
 {
+    const TextCatalogue tr(language, "profile_commands");
     const QString id = arguments.value(QStringLiteral("--id"));
     if (arguments.value(QStringLiteral("--folder")).isEmpty() || id.isEmpty())
-        return QStringLiteral("new-profile needs --folder and --id");
+        return tr("new-profile needs --folder and --id");
     for (const char* option : {"--id", "--type", "--operator"})
         if (arguments.value(QString::fromLatin1(option)).size() > HeaderFieldLength)
-            return QStringLiteral("id, type and operator take at most %1 characters")
-                .arg(HeaderFieldLength);
+            return tr("id, type and operator take at most %1 characters").arg(HeaderFieldLength);
     for (const char* option : {"--id", "--type", "--operator"}) {
         const QStringList refused =
             storable_text::unstorableCharacters(arguments.value(QString::fromLatin1(option)));
         if (!refused.isEmpty())
-            return storable_text::refusalText(refused, language::English);
+            return storable_text::refusalText(refused, language);
     }
     if (!object_id::isValid(id))
-        return QStringLiteral("the object id %1 is no valid folder name").arg(id);
+        return tr("the object id %1 is no valid folder name").arg(id);
     if (arguments.has(QStringLiteral("--date")) &&
         !QDate::fromString(arguments.value(QStringLiteral("--date")), Qt::ISODate).isValid())
-        return QStringLiteral("--date takes YYYY-MM-DD");
+        return tr("--date takes YYYY-MM-DD");
     return {};
 }
 
 int newProfile(CliSession& session, const CommandArguments& arguments)
 {
+    const TextCatalogue tr(session.language(), "profile_commands");
     const QString folder = arguments.value(QStringLiteral("--folder"));
     const QString id = arguments.value(QStringLiteral("--id"));
     const ProfileHeader header{id, arguments.value(QStringLiteral("--type")),
@@ -58,21 +61,18 @@ int newProfile(CliSession& session, const CommandArguments& arguments)
 
     // A folder named on the command line is made when it is missing, as command-line tools do.
     if (!QDir().mkpath(folder))
-        return session.fail(exit_code::FileError,
-                            QStringLiteral("cannot create the folder %1").arg(folder));
+        return session.fail(exit_code::FileError, tr("cannot create the folder %1").arg(folder));
     switch (createProfileFolder(folder, id)) {
     case dialog_status::Ok:
     case dialog_status::AlreadyExists: break;
     case dialog_status::BadFileName:
         return session.fail(exit_code::Usage,
-                            QStringLiteral("the object id %1 is no valid folder name").arg(id));
+                            tr("the object id %1 is no valid folder name").arg(id));
     case dialog_status::PathNotFound:
-        return session.fail(exit_code::FileError,
-                            QStringLiteral("the folder %1 does not exist").arg(folder));
+        return session.fail(exit_code::FileError, tr("the folder %1 does not exist").arg(folder));
     default:
-        return session.fail(
-            exit_code::FileError,
-            QStringLiteral("cannot create the folder %1").arg(QDir(folder).filePath(id)));
+        return session.fail(exit_code::FileError,
+                            tr("cannot create the folder %1").arg(QDir(folder).filePath(id)));
     }
 
     const QString basePath =
@@ -82,20 +82,22 @@ int newProfile(CliSession& session, const CommandArguments& arguments)
     if (exists && !arguments.has(QStringLiteral("--overwrite")))
         return session.fail(
             exit_code::FileError,
-            QStringLiteral("the profile %1 exists already (--overwrite replaces it)")
-                .arg(basePath));
+            tr("the profile %1 exists already (--overwrite replaces it)").arg(basePath));
     const profile_files::WriteResult written = profile_files::createProfileFiles(basePath, header);
     if (!written.ok)
         return session.fail(
             exit_code::FileError,
-            QStringLiteral("cannot write %1: %2").arg(written.failedFile, written.reason));
+            cli_texts::cannotWrite(written.failedFile, written.reason, session.language()));
     session.out << QDir::toNativeSeparators(basePath) << Qt::endl;
     const taken_over_settings::Result taken = taken_over_settings::takeOver(basePath);
     if (!taken.from.isEmpty())
-        session.errors << "zadud-cli: limits, groups and thresholds taken over from "
-                       << QDir::toNativeSeparators(taken.from) << Qt::endl;
+        session.errors << "zadud-cli: "
+                       << tr("limits, groups and thresholds taken over from %1")
+                              .arg(QDir::toNativeSeparators(taken.from))
+                       << Qt::endl;
     if (taken.error)
-        session.errors << "zadud-cli: limits not taken over: " << *taken.error << Qt::endl;
+        session.errors << "zadud-cli: " << tr("limits not taken over: %1").arg(*taken.error)
+                       << Qt::endl;
     return exit_code::Ok;
 }
 
@@ -127,9 +129,11 @@ int restoreProfile(CliSession& session, const CommandArguments& arguments)
 }
 
 } // namespace
+} // namespace profile_commands
 
 QList<Command> profileCommands()
 {
+    using namespace profile_commands;
     return {
         {"new-profile",
          "new-profile --folder DIR --id ID [--type T] [--operator O] [--date YYYY-MM-DD] "

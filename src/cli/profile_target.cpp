@@ -1,9 +1,10 @@
 #include "cli/profile_target.h"
 
 #include "cli/cli_session.h"
+#include "cli/cli_texts.h"
 #include "cli/command_line.h"
 #include "cli/exit_codes.h"
-#include "common/language.h"
+#include "platform/text_catalogue.h"
 #include "profile/journal_recovery.h"
 #include "profile/profile_files.h"
 #include "profile/profile_journal.h"
@@ -38,10 +39,11 @@ QString basePath(const CommandArguments& arguments)
     return baseFrom(arguments.value(Option));
 }
 
-QString checkOption(const CommandArguments& arguments)
+QString checkOption(const CommandArguments& arguments, int language)
 {
+    const TextCatalogue tr(language, "profile_target");
     if (arguments.has(Option) && basePath(arguments).isEmpty())
-        return QStringLiteral("--profile takes the base path of a profile");
+        return tr("--profile takes the base path of a profile");
     return {};
 }
 
@@ -50,9 +52,10 @@ namespace {
 int takeJournal(CliSession& cli, const QString& basePath, ProfileLists& lists, bool restore,
                 journal_recovery::Outcome& outcome)
 {
+    const TextCatalogue tr(cli.language(), "profile_target");
     outcome = journal_recovery::take(lists, basePath, [restore](int) { return restore; });
     const QString journalFile = ProfileJournal::pathFor(basePath);
-    for (const Prompter::Message& note : outcome.notes(basePath, language::English))
+    for (const Prompter::Message& note : outcome.notes(basePath, cli.language()))
         cli.errors << "zadud-cli: "
                    << (note.text.contains(journalFile)
                            ? note.text
@@ -60,19 +63,18 @@ int takeJournal(CliSession& cli, const QString& basePath, ProfileLists& lists, b
                    << Qt::endl;
     if (outcome.declined)
         return cli.fail(exit_code::FileError,
-                        QStringLiteral("%1 unsaved measurements of this profile are kept in %2; "
-                                       "take them in with --restore, or delete that file to "
-                                       "drop them")
+                        tr("%1 unsaved measurements of this profile are kept in %2; take them "
+                           "in with --restore, or delete that file to drop them")
                             .arg(outcome.found)
                             .arg(journalFile));
     // Rows would be added with nowhere safe to keep them until the save.
     if (!outcome.canFollow())
         return exit_code::FileError;
     if (outcome.restored)
-        cli.errors << QStringLiteral("zadud-cli: restored %1 unsaved measurements from %2")
-                          .arg(outcome.found)
-                          .arg(journalFile)
-                   << Qt::endl;
+        cli.errors
+            << "zadud-cli: "
+            << tr("restored %1 unsaved measurements from %2").arg(outcome.found).arg(journalFile)
+            << Qt::endl;
     return exit_code::Ok;
 }
 } // namespace
@@ -80,26 +82,26 @@ int takeJournal(CliSession& cli, const QString& basePath, ProfileLists& lists, b
 int load(CliSession& cli, const QString& basePath, ProfileLists& lists, bool restore,
          journal_recovery::Outcome* taken)
 {
+    const TextCatalogue tr(cli.language(), "profile_target");
     // One writer at a time: a second one would write over the first one's rows on its save.
     if (!cli.profileLock.acquire(basePath))
         return cli.fail(exit_code::FileError,
-                        QStringLiteral("the profile %1 is being changed by %2; nothing was done")
+                        tr("the profile %1 is being changed by %2; nothing was done")
                             .arg(basePath, cli.profileLock.holder()
-                                               ? cli.profileLock.holder()->describe()
-                                               : QStringLiteral("another program")));
+                                               ? cli.profileLock.holder()->describe(cli.language())
+                                               : tr("another program")));
     const profile_files::LoadResult profile =
         profile_files::loadProfileFiles(basePath, profile_files::OpenThreshold);
     if (profile.status == profile_files::LoadStatus::Refused)
         return cli.fail(
             exit_code::FileError,
-            QStringLiteral("cannot read the profile: %1").arg(profile.refusal.problem()));
+            cli_texts::profileRefused(profile.refusal.problem(cli.language()), cli.language()));
     if (profile.status != profile_files::LoadStatus::Loaded)
         return cli.fail(exit_code::FileError,
-                        QStringLiteral("cannot read the profile %1 (%2)")
-                            .arg(basePath, basePath + profile.failedExtension));
+                        cli_texts::profileUnreadable(basePath, basePath + profile.failedExtension,
+                                                     cli.language()));
     if (const QString unwritable = unwritableFile(profile.files); !unwritable.isEmpty())
-        return cli.fail(exit_code::FileError,
-                        QStringLiteral("cannot write the profile: %1").arg(unwritable));
+        return cli.fail(exit_code::FileError, tr("cannot write the profile: %1").arg(unwritable));
     lists.loadProfile(profile.content.comments, profile.content.rows);
     journal_recovery::Outcome outcome;
     const int status = takeJournal(cli, basePath, lists, restore, outcome);
@@ -108,9 +110,11 @@ int load(CliSession& cli, const QString& basePath, ProfileLists& lists, bool res
     if (status != exit_code::Ok)
         return status;
     auto* journal = new ProfileJournal(&lists);
-    journal_recovery::follow(*journal, lists, basePath, [&cli](const QString& reason) {
-        cli.errors << QStringLiteral("zadud-cli: the journal cannot be written (%1); new rows "
-                                     "are safe once the profile is saved")
+    // The note comes later, after this function has returned: the catalogue goes with it.
+    journal_recovery::follow(*journal, lists, basePath, [&cli, tr](const QString& reason) {
+        cli.errors << "zadud-cli: "
+                   << tr("the journal cannot be written (%1); new rows are safe once the "
+                         "profile is saved")
                           .arg(reason)
                    << Qt::endl;
     });
@@ -120,12 +124,12 @@ int load(CliSession& cli, const QString& basePath, ProfileLists& lists, bool res
 int save(CliSession& cli, const QString& basePath, const QStringList& comments,
          const QList<MeasurementRecord>& rows)
 {
+    const TextCatalogue tr(cli.language(), "profile_target");
     const profile_files::WriteResult written =
         profile_files::writeProfileData(basePath, comments, rows);
     if (!written.ok)
-        return cli.fail(exit_code::FileError,
-                        QStringLiteral("cannot write %1: %2 (the old file is unchanged)")
-                            .arg(written.failedFile, written.reason));
+        return cli.fail(exit_code::FileError, tr("cannot write %1: %2 (the old file is unchanged)")
+                                                  .arg(written.failedFile, written.reason));
     ProfileJournal::remove(basePath);
     cli.recordSaved(basePath);
     return exit_code::Ok;

@@ -22,8 +22,8 @@ inline const QString RestoreFlag = QStringLiteral("--restore");
 QString basePath(const CommandArguments& arguments);
 // A profile named by its base path or its ".mvs" file.
 QString baseFrom(QString path);
-// Empty when the option is absent or names a base path; otherwise the problem.
-QString checkOption(const CommandArguments& arguments);
+// Empty when the option is absent or names a base path; otherwise the problem in the language.
+QString checkOption(const CommandArguments& arguments, int language);
 // exit_code::Ok with the profile in lists, or exit_code::FileError with the reason printed.
 // Unsaved rows journalled beside the profile are restored on top of it with restore; without
 // it the command stops and says so, so they are never lost by a save. From then on every row

@@ -16,9 +16,3 @@ struct RemoteRun {
     ProfileLists lists;
     RemoteSession session;
 };
-
-// "the instrument does not answer", the one line for a failed exchange.
-inline QString noAnswerText()
-{
-    return QStringLiteral("the instrument does not answer");
-}

@@ -1,10 +1,10 @@
 #include "context/port_search.h"
 
-#include "common/language.h"
 #include "link/transceiver.h"
 #include "platform/port_directory.h"
 #include "platform/port_survey.h"
 #include "platform/serial_port.h"
+#include "platform/text_catalogue.h"
 #include "state/program_state.h"
 
 #include <QStringList>
@@ -38,28 +38,17 @@ namespace {
 // The note for the named ports (one or a list) and the group that owns the first of them.
 QString noteFor(int language, const QString& ports, QString group)
 {
+    const TextCatalogue tr(language, "port_search");
 #ifdef Q_OS_WIN
     Q_UNUSED(group);
-    const QString english = QStringLiteral("Access denied to %1: another program uses the port; "
-                                           "close that program.")
-                                .arg(ports);
-    return pickMessage(language,
-                       QStringLiteral("Kein Zugriff auf %1: der Port wird von einem anderen "
-                                      "Programm benutzt; dieses Programm schliessen.")
-                           .arg(ports),
-                       english);
+    return tr("Access denied to %1: another program uses the port; close that program.").arg(ports);
 #else
     // The owning group is the usual door to serial devices; "root" would be no advice at all.
     if (group.isEmpty() || group == QLatin1String("root"))
         group = QStringLiteral("dialout");
-    return pickMessage(language,
-                       QStringLiteral("Kein Zugriff auf %1: Benutzer in die Gruppe \"%2\" "
-                                      "aufnehmen (sudo usermod -aG %2 $USER), dann ab- und wieder "
-                                      "anmelden.")
-                           .arg(ports, group),
-                       QStringLiteral("Access denied to %1: add your user to the group \"%2\" "
-                                      "(sudo usermod -aG %2 $USER), then log out and in again.")
-                           .arg(ports, group));
+    return tr("Access denied to %1: add your user to the group \"%2\" (sudo usermod -aG %2 "
+              "$USER), then log out and in again.")
+        .arg(ports, group);
 #endif
 }
 
@@ -98,15 +87,12 @@ QString withPermissionNote(const QString& message, int language, const PortDirec
 QString withPortNotes(const QString& message, int language, const PortDirectory& directory,
                       const PortSearch& search)
 {
+    const TextCatalogue tr(language, "port_search");
     QString text = message;
     for (const auto& [number, holder] : search.inUse)
-        text += QLatin1Char('\n') +
-                pickMessage(language,
-                            QStringLiteral("%1 wird von %2 (Prozess %3) benutzt.")
-                                .arg(portName(directory, number), holder.program)
-                                .arg(holder.process),
-                            QStringLiteral("%1 is in use by %2.")
-                                .arg(portName(directory, number), holder.describe()));
+        text +=
+            QLatin1Char('\n') +
+            tr("%1 is in use by %2.").arg(portName(directory, number), holder.describe(language));
     return withPermissionNote(text, language, directory, search.denied);
 }
 

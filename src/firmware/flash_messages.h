@@ -5,8 +5,7 @@
 #include <QString>
 #include <QStringList>
 
-// The messages of the firmware transfer in the user's language (English for languages without
-// texts of their own, so a box is never blank).
+// The messages of the firmware transfer in the user's language.
 struct FlashMessages {
     QString success;
     QString successTitle;
@@ -32,5 +31,7 @@ struct FlashMessages {
     QString notFound(const QString& fileName, const QStringList& folders) const;
 
 private:
+    static QString flawText(int language, firmware::ImageProblem::Flaw flaw);
+
     int language_ = 2;
 };

@@ -10,6 +10,9 @@
 namespace {
 // How often the output buffer is looked at while it drains.
 constexpr int DrainPollMs = 2;
+// A stop while a record's last part is on its way lets the part finish leaving (a 43-byte
+// record needs 45 ms at 9600 baud), so that the count of records sent is what the loader got.
+constexpr int FinishAfterStopMs = 500;
 constexpr qint64 NanosecondsPerMs = 1'000'000;
 } // namespace
 
@@ -134,8 +137,13 @@ FlashTransfer::Sent FlashTransfer::sendRecord(const QByteArray& record)
         const bool last = i + 1 == parts.size();
         // The loader's pause starts when the part has left the program, not when it was queued:
         // a port that hands the bytes over late would shorten it.
-        if (!write(parts[i]) || !waitUntilWritten())
+        if (!write(parts[i]))
             return Sent::Stopped;
+        if (!waitUntilWritten()) {
+            if (last && finishWriting())
+                ++recordsSent_;
+            return Sent::Stopped;
+        }
         if (last)
             ++recordsSent_; // the loader has it whole, whatever happens during its window
         if (!collectFor(last ? timing_.recordWindowMs : timing_.partWindowMs, reply))
@@ -187,6 +195,19 @@ bool FlashTransfer::collectFor(int ms, QByteArray& reply)
     if (!alive)
         abandoned_ = true;
     return !isStopped();
+}
+
+bool FlashTransfer::finishWriting()
+{
+    QElapsedTimer elapsed;
+    elapsed.start();
+    transferTimer_.setInterval(DrainPollMs);
+    while (port_.bytesToWrite() > 0 && elapsed.elapsed() < FinishAfterStopMs) {
+        transferTimer_.restart();
+        if (!wait_.until([this] { return transferTimer_.hasFired(); }))
+            abandoned_ = true;
+    }
+    return port_.bytesToWrite() == 0;
 }
 
 bool FlashTransfer::waitUntilWritten()

@@ -86,6 +86,8 @@ private:
     bool waitTick();
     bool collectFor(int ms, QByteArray& reply);
     bool waitUntilWritten();
+    // After a stop: waits (briefly) until what was written has left; true when it has.
+    bool finishWriting();
     bool write(const QByteArray& bytes);
     void blinkLink();
     bool isStopped() const { return abandoned_ || portLost_; }

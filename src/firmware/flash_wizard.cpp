@@ -1,6 +1,5 @@
 #include "firmware/flash_wizard.h"
 
-#include "common/language.h"
 #include "common/twips.h"
 #include "context/app_context.h"
 #include "firmware/firmware_image.h"
@@ -8,6 +7,7 @@
 #include "firmware/image_names.h"
 #include "platform/prompter.h"
 #include "platform/screen_dpi.h"
+#include "platform/text_catalogue.h"
 
 #include <QFrame>
 #include <QHBoxLayout>
@@ -16,55 +16,55 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include <array>
+
+namespace flash_wizard_texts {
+
+struct WizardTexts {
+    QString caption;
+    QString notCurrent;
+    QString announcement; // %1 = version
+    std::array<QString, 4> steps;
+    QString receive;
+    QString exit;
+    QString link; // beside the link lamp
+};
+
+WizardTexts textsFor(int language)
+{
+    const TextCatalogue tr(language, "flash_wizard_texts");
+    WizardTexts t;
+    t.caption = tr("New instrument firmware necessary ...");
+    t.notCurrent = tr(
+        "The actual installed instrument firmware is not current. To be used with VO-ZAze WIN it "
+        "needs to be updated. To install the latest version, exactly follow the procedure below! "
+        "To "
+        "leave without any changes, click 'Exit'");
+    t.announcement = tr(
+        "You are about to flush the firmware, installed on the instrument, and replacing it with "
+        "version %1. Make sure this version is current!");
+    t.steps = {
+        tr("Step 1: Turn off the VO-ZAze, leave ZA DUD window as it is. REMOVE all cables except "
+           "the "
+           "'MAINS' and the 'Serial' cable!"),
+        tr("Step 2: Click the button 'Receive mode on'"),
+        tr("Step 3: Power up the VO-ZAze, the data transfer automatically begins."),
+        tr("W A R N I N G: Never turn the VO-ZAze off or break the data line during the data "
+           "transfer!")};
+    t.receive = tr("Receive mode on");
+    t.exit = tr("E&xit");
+    //: Same in all languages: the instrument's own word.
+    t.link = tr("Link");
+    return t;
+}
+
+} // namespace flash_wizard_texts
+
 namespace {
 
 constexpr int OffsetFromMainTwips = 300;
 constexpr int AnnouncementPointSize = 10;
 const QColor Lit(0, 255, 0);
-
-struct WizardTexts {
-    const char* caption;
-    const char* notCurrent;
-    const char* announcement; // %1 = version
-    const char* steps[4];
-    const char* receive;
-    const char* exit;
-};
-
-const WizardTexts German = {
-    "Neue Gerätefirmware nötig ...",
-    "Die im Gerät installierte Firmware ist nicht auf dem aktuellen Stand um mit ZA DUD betrieben "
-    "zu werden. Um die aktuellste Version zu installieren, befolgen Sie bitte die nachfolgenden "
-    "Anweisungen genau! Wenn Sie nichts ändern möchten, klicken Sie 'Beenden'",
-    "Sie sind dabei die Firmware mit Firmwareversion %1 zu überschreiben. Vergewissern Sie sich, "
-    "dass diese Version auf dem aktuellen Stand ist!",
-    {"1. Schritt: Schalten Sie das VO-ZAze aus und lassen sie dieses ZA DUD Fenster offen. "
-     "ENTFERNEN Sie alle Kabel ausser dem 'MAINS' und dem 'Serial' Kabel!",
-     "2. Schritt: Clicken Sie auf den Knopf 'Empfangsmodus ein'",
-     "3. Schritt: Schalten Sie das VO-ZAze ein, der Datentransfer startet automatisch.",
-     "W A R N U N G: Schalten Sie das VO-ZAze während des Datentransfers niemals aus! "
-     "Unterbrechen Sie keinesfalls die Datenverbindung!"},
-    "Empfangsmodus ein",
-    "&Beenden",
-};
-
-// Also the built-in texts, which languages without a table keep.
-const WizardTexts English = {
-    "New instrument firmware necessary ...",
-    "The actual installed instrument firmware is not current. To be used with VO-ZAze WIN it "
-    "needs to be updated. To install the latest version, exactly follow the procedure below! To "
-    "leave without any changes, click 'Exit'",
-    "You are about to flush the firmware, installed on the instrument, and replacing it with "
-    "version %1. Make sure this version is current!",
-    {"Step 1: Turn off the VO-ZAze, leave ZA DUD window as it is. REMOVE all cables except the "
-     "'MAINS' and the 'Serial' cable!",
-     "Step 2: Click the button 'Receive mode on'",
-     "Step 3: Power up the VO-ZAze, the data transfer automatically begins.",
-     "W A R N I N G: Never turn the VO-ZAze off or break the data line during the data "
-     "transfer!"},
-    "Receive mode on",
-    "E&xit",
-};
 
 QLabel* wrappedLabel(const char* name, QWidget* parent)
 {
@@ -112,7 +112,7 @@ void FlashWizard::buildControls()
     linkIndicator_->setFrameShape(QFrame::Box);
     linkIndicator_->setAutoFillBackground(true);
     showIndicator(false);
-    linkLabel_ = new QLabel(QStringLiteral("Link"), this);
+    linkLabel_ = new QLabel(flash_wizard_texts::textsFor(language_).link, this);
     linkLabel_->setObjectName(QStringLiteral("Lbl_Link"));
     linkLabel_->setMinimumWidth(120);
 
@@ -142,22 +142,22 @@ void FlashWizard::buildControls()
 
 void FlashWizard::setTexts()
 {
-    const WizardTexts& texts = language_ == language::German ? German : English;
-    setWindowTitle(QString::fromUtf8(texts.caption));
+    const flash_wizard_texts::WizardTexts texts = flash_wizard_texts::textsFor(language_);
+    setWindowTitle(texts.caption);
     if (context_.state.manualFlash) {
         QFont announcement = explanationLabel_->font();
         announcement.setPointSize(AnnouncementPointSize);
         announcement.setBold(true);
         explanationLabel_->setFont(announcement);
-        explanationLabel_->setText(QString::fromUtf8(texts.announcement)
-                                       .arg(announcedVersionFor(context_.state.firmwareVersion)));
+        explanationLabel_->setText(
+            texts.announcement.arg(announcedVersionFor(context_.state.firmwareVersion)));
     } else {
-        explanationLabel_->setText(QString::fromUtf8(texts.notCurrent));
+        explanationLabel_->setText(texts.notCurrent);
     }
     for (int i = 0; i < 4; ++i)
-        stepLabels_[i]->setText(QString::fromUtf8(texts.steps[i]));
-    receiveButton_->setText(QString::fromUtf8(texts.receive));
-    exitButton_->setText(QString::fromUtf8(texts.exit));
+        stepLabels_[i]->setText(texts.steps[i]);
+    receiveButton_->setText(texts.receive);
+    exitButton_->setText(texts.exit);
 }
 
 void FlashWizard::showEvent(QShowEvent* event)
@@ -196,8 +196,8 @@ void FlashWizard::showSteps()
 {
     // Until the image is settled nobody is told to switch the instrument off.
     const bool imageAtHand = hasImage();
-    const WizardTexts& texts = language_ == language::German ? German : English;
-    stepLabels_[0]->setText(imageAtHand || !imageChecked_ ? QString::fromUtf8(texts.steps[0])
+    const flash_wizard_texts::WizardTexts texts = flash_wizard_texts::textsFor(language_);
+    stepLabels_[0]->setText(imageAtHand || !imageChecked_ ? texts.steps[0]
                                                           : messages_.noImage.arg(imageFileName_));
     stepLabels_[0]->setVisible(imageAtHand || imageChecked_);
     for (int i = 1; i < 4; ++i)
@@ -230,7 +230,7 @@ void FlashWizard::runFlashTransfer()
         break;
     case FlashTransfer::Outcome::Abandoned:
         if (!transfer_.hasPassedPointOfNoReturn()) {
-            linkLabel_->setText(QStringLiteral("Link"));
+            linkLabel_->setText(flash_wizard_texts::textsFor(language_).link);
             break;
         }
         [[fallthrough]];

@@ -1,12 +1,12 @@
 #include "firmware/serial_number_dialog.h"
 
-#include "common/language.h"
 #include "common/twips.h"
 #include "context/app_context.h"
 #include "firmware/flash_wizard.h"
 #include "firmware/serial_number.h"
 #include "platform/prompter.h"
 #include "platform/screen_dpi.h"
+#include "platform/text_catalogue.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -14,61 +14,51 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+namespace serial_number_entry {
+
+struct EntryTexts {
+    QString caption;
+    QString info;
+    QString warning;
+    QString prompt;
+    QString ok;
+    QString cancel;
+    QString inputError;
+    QString inputErrorTitle;
+};
+
+EntryTexts textsFor(int language)
+{
+    const TextCatalogue tr(language, "serial_number_entry");
+    EntryTexts t;
+    t.caption = tr("Serial number necessary");
+    t.info = tr(
+        "Caution, this function is used to clear and renew the firmware in case of malfunction. "
+        "Therefore neither the communication status nor the operating state of the device is "
+        "checked. For this reason the correct serial number is needed to identify the appropriate "
+        "software configurations ");
+    t.warning = tr(
+        "IMPORTANT: If you are not completely sure about the exact serial number, contact Dozer. A "
+        "wrong serial number can lead to malfunction and/or cause damage to the device!");
+    t.prompt = tr("Serial number (Type only the last 4 digits. i.e.: 0085):");
+    //: Same in all languages.
+    t.ok = tr("&OK");
+    t.cancel = tr("&Cancel");
+    t.inputError =
+        tr("Type error. Please make sure you enter the 4 last digits of the serial number only.");
+    t.inputErrorTitle = tr("Type error");
+    return t;
+}
+
+} // namespace serial_number_entry
+
 namespace {
 
 constexpr int OffsetFromMainTwips = 300;
 
-struct EntryTexts {
-    const char* caption;
-    const char* info;
-    const char* warning;
-    const char* prompt;
-    const char* ok;
-    const char* cancel;
-    const char* inputError;
-    const char* inputErrorTitle;
-};
-
-const EntryTexts German = {
-    "Serienummer nötig",
-    "Achtung, diese Programmfunktion dient zum Überschreiben einer Firmware, im Falle einer "
-    "Fehlfunktion. Deshalb wird keine Statusabfrage über den Betriebszustand, Hardwarestatus oder "
-    "ähnliches ausgeführt. Um die richtige Hardwarekonfiguration trotzdem zu ermitteln ist eine "
-    "manuelle Eingabe der Seriennummer notwendig.",
-    "WICHTIG: Wenn Sie sich nicht vollkommen sicher sind, welches die korrekte Serienummer ist, "
-    "kontaktieren Sie bitte Dozer. Eine falsche Serienummer kann zu Fehlfunktionen und/oder "
-    "Schäden am Gerät führen!",
-    "Serienummer (Nur die letzten 4 Stellen. z.B.: 0085):",
-    "&OK",
-    "&Abbrechen",
-    "Eingabefehler. Bitte geben Sie nur die letzten 4 Zahlen der Seriennummer ein.",
-    "Eingabefehler",
-};
-
-// Also the built-in texts, which languages without a table keep.
-const EntryTexts English = {
-    "Serial number necessary",
-    "Caution, this function is used to clear and renew the firmware in case of malfunction. "
-    "Therefore neither the communication status nor the operating state of the device is "
-    "checked. For this reason the correct serial number is needed to identify the appropriate "
-    "software configurations ",
-    "IMPORTANT: If you are not completely sure about the exact serial number, contact Dozer. A "
-    "wrong serial number can lead to malfunction and/or cause damage to the device!",
-    "Serial number (Type only the last 4 digits. i.e.: 0085):",
-    "&OK",
-    "&Cancel",
-    "Type error. Please make sure you enter the 4 last digits of the serial number only.",
-    "Type error",
-};
-
-const EntryTexts& textsFor(int language)
+QLabel* label(const char* name, const QString& text, QWidget* parent)
 {
-    return language == language::German ? German : English;
-}
-
-QLabel* label(const char* name, const char* text, QWidget* parent)
-{
-    auto* shown = new QLabel(QString::fromUtf8(text), parent);
+    auto* shown = new QLabel(text, parent);
     shown->setObjectName(QString::fromUtf8(name));
     shown->setWordWrap(true);
     return shown;
@@ -81,8 +71,9 @@ SerialNumberDialog::SerialNumberDialog(AppContext& context, QWidget* parent)
 {
     setObjectName(QStringLiteral("Frm_SerieNr"));
     setModal(true);
-    const EntryTexts& texts = textsFor(context.state.language);
-    setWindowTitle(QString::fromUtf8(texts.caption));
+    const serial_number_entry::EntryTexts texts =
+        serial_number_entry::textsFor(context.state.language);
+    setWindowTitle(texts.caption);
 
     QLabel* warning = label("Lbl_Warnung", texts.warning, this);
     QFont bold = warning->font();
@@ -91,10 +82,10 @@ SerialNumberDialog::SerialNumberDialog(AppContext& context, QWidget* parent)
     numberField_ = new QLineEdit(this);
     numberField_->setObjectName(QStringLiteral("Txt_SerNr"));
     numberField_->clear();
-    auto* okButton = new QPushButton(QString::fromUtf8(texts.ok), this);
+    auto* okButton = new QPushButton((texts.ok), this);
     okButton->setObjectName(QStringLiteral("But_Ok"));
     okButton->setDefault(true); // Enter in the field
-    auto* cancelButton = new QPushButton(QString::fromUtf8(texts.cancel), this);
+    auto* cancelButton = new QPushButton((texts.cancel), this);
     cancelButton->setObjectName(QStringLiteral("But_Beenden"));
     cancelButton->setAutoDefault(false);
     connect(okButton, &QPushButton::clicked, this, &SerialNumberDialog::confirm);
@@ -119,9 +110,9 @@ void SerialNumberDialog::confirm()
     context_.state.manualFlash = true;
     const std::optional<int> firmware = firmware::firmwareForSerialNumber(numberField_->text());
     if (!firmware) {
-        const EntryTexts& texts = textsFor(context_.state.language);
-        context_.prompter.tell(QString::fromUtf8(texts.inputError),
-                               QString::fromUtf8(texts.inputErrorTitle), Prompter::Icon::Critical);
+        const serial_number_entry::EntryTexts texts =
+            serial_number_entry::textsFor(context_.state.language);
+        context_.prompter.tell(texts.inputError, texts.inputErrorTitle, Prompter::Icon::Critical);
         numberField_->clear();
         numberField_->setFocus();
         return;

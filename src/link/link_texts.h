@@ -2,8 +2,7 @@
 
 #include <QString>
 
-// The instrument link's texts in the program's language. The failure reasons are empty for
-// languages without texts; the message box falls back to English so it is never blank.
+// The instrument link's texts in the program's language.
 struct LinkTexts {
     QString noCommunication;
     QString corruptAnswer;
@@ -11,6 +10,6 @@ struct LinkTexts {
     QString timeout;
 
     static LinkTexts forLanguage(int language);
-    // The no-communication box's text in a language that has one (English for 3 and 4).
+    // The no-communication box's text.
     static QString noCommunicationBox(int language);
 };

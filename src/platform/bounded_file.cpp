@@ -1,5 +1,7 @@
 #include "platform/bounded_file.h"
 
+#include "platform/text_catalogue.h"
+
 #include <QDir>
 #include <QFile>
 
@@ -104,26 +106,17 @@ Content check(const QString& path, qint64 limit)
     return readOrCheck(path, limit, false);
 }
 
-QString Content::problem(bool german) const
+QString Content::problem(int language) const
 {
+    const TextCatalogue tr(language, "bounded_file::Content");
     const QString file = QDir::toNativeSeparators(path);
     switch (status) {
     case Status::Read: return {};
-    case Status::Missing:
-        return german ? QStringLiteral("%1 ist nicht vorhanden.").arg(file)
-                      : QStringLiteral("%1 does not exist").arg(file);
-    case Status::NotAFile:
-        return german ? QStringLiteral("%1 ist keine gewöhnliche Datei und wird nicht gelesen.")
-                            .arg(file)
-                      : QStringLiteral("%1 is not a regular file and is not read").arg(file);
+    case Status::Missing: return tr("%1 does not exist").arg(file);
+    case Status::NotAFile: return tr("%1 is not a regular file and is not read").arg(file);
     case Status::TooLarge:
-        return german ? QStringLiteral("%1 ist größer als %2 und wird nicht gelesen.")
-                            .arg(file, sizeText(limit))
-                      : QStringLiteral("%1 is larger than %2 and is not read")
-                            .arg(file, sizeText(limit));
-    case Status::Unreadable:
-        return german ? QStringLiteral("%1 kann nicht gelesen werden (%2).").arg(file, systemError)
-                      : QStringLiteral("%1 cannot be read (%2)").arg(file, systemError);
+        return tr("%1 is larger than %2 and is not read").arg(file, sizeText(limit));
+    case Status::Unreadable: return tr("%1 cannot be read (%2)").arg(file, systemError);
     }
     return {};
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/language.h"
+
 #include <QByteArray>
 #include <QString>
 
@@ -28,7 +30,7 @@ struct Content {
 
     bool isRead() const { return status == Status::Read; }
     // Why the file was not read, naming it; German or English. Empty when it was read.
-    QString problem(bool german = false) const;
+    QString problem(int language = language::English) const;
 };
 
 Content read(const QString& path, qint64 limit);

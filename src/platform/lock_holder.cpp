@@ -1,5 +1,7 @@
 #include "platform/lock_holder.h"
 
+#include "platform/text_catalogue.h"
+
 #include <QDir>
 #include <QFileInfo>
 #include <QLockFile>
@@ -10,12 +12,12 @@
 #include <csignal>
 #endif
 
-QString LockHolder::describe() const
+QString LockHolder::describe(int language) const
 {
-    QString text = QStringLiteral("%1, process %2").arg(program).arg(process);
+    const TextCatalogue tr(language, "LockHolder");
     if (!host.isEmpty() && host != QSysInfo::machineHostName())
-        text += QStringLiteral(" on %1").arg(host);
-    return text;
+        return tr("%1, process %2 on %3").arg(program).arg(process).arg(host);
+    return tr("%1, process %2").arg(program).arg(process);
 }
 
 std::optional<LockHolder> lockFileHolder(const QString& lockPath)

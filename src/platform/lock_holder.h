@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/language.h"
+
 #include <QString>
 
 #include <optional>
@@ -12,7 +14,7 @@ struct LockHolder {
     QString host;
 
     // "zadud, process 9886" (with " on HOST" when it is another machine's lock).
-    QString describe() const;
+    QString describe(int language = language::English) const;
 };
 
 // The live holder of the lock file at `lockPath`, or nothing when there is none or its process

@@ -1,5 +1,7 @@
 #include "platform/qt_translations.h"
 
+#include "platform/language.h"
+
 #include <QCoreApplication>
 #include <QLibraryInfo>
 #include <QTranslator>
@@ -8,27 +10,26 @@ QtTranslations::QtTranslations() = default;
 
 QtTranslations::~QtTranslations()
 {
-    setLanguage(0);
+    setLanguage(language::English);
 }
 
 bool QtTranslations::setLanguage(int language)
 {
-    constexpr int German = 1;
-    if (language != German) {
-        if (installed_)
-            QCoreApplication::removeTranslator(german_.get());
-        installed_ = false;
+    if (language == language_ && (installed_ || language == language::English))
         return true;
-    }
     if (installed_)
-        return true;
-    if (!german_) {
+        QCoreApplication::removeTranslator(installed_.get());
+    installed_.reset();
+    language_ = language;
+    for (const language::Code& catalogued : language::Codes) {
+        if (catalogued.value != language || language == language::English)
+            continue;
         auto translator = std::make_unique<QTranslator>();
-        if (!translator->load(QStringLiteral("qt_de"),
-                              QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        if (!translator->load(QStringLiteral("qt_%1").arg(QLatin1String(catalogued.code)),
+                              QLibraryInfo::path(QLibraryInfo::TranslationsPath)) ||
+            !QCoreApplication::installTranslator(translator.get()))
             return false;
-        german_ = std::move(translator);
+        installed_ = std::move(translator);
     }
-    installed_ = QCoreApplication::installTranslator(german_.get());
-    return installed_;
+    return true;
 }

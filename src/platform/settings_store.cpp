@@ -1,5 +1,7 @@
 #include "platform/settings_store.h"
 
+#include "platform/text_catalogue.h"
+
 #include <QDir>
 #include <QSettings>
 #include <QStandardPaths>
@@ -34,13 +36,12 @@ void SettingsStore::openChecked(const QString& iniPath)
                                             QSettings::IniFormat);
 }
 
-QString SettingsStore::problem(bool german) const
+QString SettingsStore::problem(int language) const
 {
     if (refusal_.isRead())
         return {};
-    return refusal_.problem(german) +
-           (german ? QStringLiteral(" Die Einstellungen gelten nur bis zum Programmende.")
-                   : QStringLiteral("; settings are kept for this run only"));
+    const TextCatalogue tr(language, "SettingsStore");
+    return refusal_.problem(language) + tr("; settings are kept for this run only");
 }
 
 SettingsStore SettingsStore::atFile(const QString& iniPath)

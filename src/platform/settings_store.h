@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/language.h"
+
 #include "platform/bounded_file.h"
 
 #include <QString>
@@ -30,7 +32,7 @@ public:
     bool sync();
     QString fileName() const;
     // Why the settings file was not read, naming it (German or English); empty when it was.
-    QString problem(bool german = false) const;
+    QString problem(int language = language::English) const;
 
 private:
     struct FromFile {};

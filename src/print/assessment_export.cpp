@@ -1,7 +1,7 @@
 #include "print/assessment_export.h"
 
 #include "assessment/assessment_texts.h"
-#include "common/language.h"
+#include "platform/text_catalogue.h"
 #include "profile/file_set_writer.h"
 
 namespace assessment_export {
@@ -54,14 +54,12 @@ QString change(const RowAssessment& row, int language)
 QByteArray encode(const QList<MeasurementRecord>& records, const ProtocolAssessment& assessment,
                   int language)
 {
-    const bool german = language == language::German;
-    QByteArray text =
-        line(german ? QStringList{"Messpunkt", "Datum", "Zeit", "Wert", "Einheit", "Grenzwert",
-                                  "Bewertung", "Grund", "Korrigiert", "Polgruppe", "Pol-Abw.",
-                                  "Vorher", "Änderung", "Verglichen"}
-                    : QStringList{"Point", "Date", "Time", "Value", "Unit", "Limit", "Verdict",
-                                  "Reason", "Corrected", "Pole group", "Deviation", "Previous",
-                                  "Change", "Compared"});
+    const TextCatalogue tr(language, "assessment_export");
+    //: Same in English and French.
+    const QString date = tr("Date");
+    QByteArray text = line({tr("Point"), date, tr("Time"), tr("Value"), tr("Unit"), tr("Limit"),
+                            tr("Verdict"), tr("Reason"), tr("Corrected"), tr("Pole group"),
+                            tr("Deviation"), tr("Previous"), tr("Change"), tr("Compared")});
     for (qsizetype i = 0; i < records.size() && i < assessment.rows.size(); ++i) {
         const MeasurementRecord& record = records[i];
         const RowAssessment& row = assessment.rows[i];

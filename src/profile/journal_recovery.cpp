@@ -1,6 +1,6 @@
 #include "profile/journal_recovery.h"
 
-#include "common/language.h"
+#include "platform/text_catalogue.h"
 #include "profile/profile_files.h"
 #include "profile/profile_lists.h"
 
@@ -8,54 +8,44 @@
 
 namespace journal_recovery {
 
-Prompter::Message restoreQuestion(int rowCount, int language)
+// lupdate reads a qualified return type as the function's class.
+using Message = Prompter::Message;
+
+Message restoreQuestion(int rowCount, int language)
 {
-    return {pickMessage(language,
-                        QStringLiteral("Für dieses Profil wurden %1 nicht gespeicherte Messungen "
-                                       "gefunden (das Programm wurde nicht ordnungsgemäß "
-                                       "beendet). Wiederherstellen?")
-                            .arg(rowCount),
-                        QStringLiteral("%1 unsaved measurements were found for this profile (the "
-                                       "program was not ended properly). Restore them?")
-                            .arg(rowCount)),
-            pickMessage(language, QStringLiteral("Wiederherstellen?"), QStringLiteral("Restore?")),
-            Prompter::Buttons::YesNo, Prompter::Icon::Question, Prompter::Answer::Yes};
+    const TextCatalogue tr(language, "journal_recovery");
+    return {tr("%1 unsaved measurements were found for this profile (the program was not ended "
+               "properly). Restore them?")
+                .arg(rowCount),
+            tr("Restore?"), Prompter::Buttons::YesNo, Prompter::Icon::Question,
+            Prompter::Answer::Yes};
 }
 
-Prompter::Message rowsLostNote(int lostRows, int language)
+Message rowsLostNote(int lostRows, int language)
 {
-    return {pickMessage(language,
-                        QStringLiteral("%1 Messung(en) am Ende der Sicherung war(en) nur halb "
-                                       "geschrieben und konnte(n) nicht wiederhergestellt werden.")
-                            .arg(lostRows),
-                        QStringLiteral("%1 measurement(s) at the end of the backup had been only "
-                                       "half written and could not be restored.")
-                            .arg(lostRows)),
-            pickMessage(language, QStringLiteral("Wiederherstellen"), QStringLiteral("Restore")),
-            Prompter::Buttons::Ok, Prompter::Icon::Exclamation};
+    const TextCatalogue tr(language, "journal_recovery");
+    return {tr("%1 measurement(s) at the end of the backup had been only half written and could "
+               "not be restored.")
+                .arg(lostRows),
+            tr("Restore"), Prompter::Buttons::Ok, Prompter::Icon::Exclamation};
 }
 
-Prompter::Message journalFailed(const QString& path, const QString& reason, int language)
+Message journalFailed(const QString& path, const QString& reason, int language)
 {
+    const TextCatalogue tr(language, "journal_recovery");
     const QString file = QDir::toNativeSeparators(path);
-    return {pickMessage(language,
-                        QStringLiteral("Die Sicherungsdatei %1 kann nicht geschrieben werden (%2). "
-                                       "Neue Messungen sind erst nach dem Speichern sicher.")
-                            .arg(file, reason),
-                        QStringLiteral("The backup file %1 cannot be written (%2). New "
-                                       "measurements are safe only once the profile is saved.")
-                            .arg(file, reason)),
-            pickMessage(language, QStringLiteral("Sicherung"), QStringLiteral("Backup")),
-            Prompter::Buttons::Ok, Prompter::Icon::Exclamation};
+    return {tr("The backup file %1 cannot be written (%2). New measurements are safe only once "
+               "the profile is saved.")
+                .arg(file, reason),
+            tr("Backup"), Prompter::Buttons::Ok, Prompter::Icon::Exclamation};
 }
 
 namespace {
 
-Prompter::Message note(int language, const QString& german, const QString& english)
+Message note(int language, const QString& text)
 {
-    return {pickMessage(language, german, english),
-            pickMessage(language, QStringLiteral("Sicherung"), QStringLiteral("Backup")),
-            Prompter::Buttons::Ok, Prompter::Icon::Exclamation};
+    const TextCatalogue tr(language, "journal_recovery");
+    return {text, tr("Backup"), Prompter::Buttons::Ok, Prompter::Icon::Exclamation};
 }
 
 QList<std::pair<MeasurementRecord, RowOrigin>> readoutRows(const QList<ProfileJournal::Row>& rows)
@@ -76,52 +66,32 @@ void setAside(Outcome& outcome, const QString& basePath)
 
 } // namespace
 
-QList<Prompter::Message> Outcome::notes(const QString& basePath, int language) const
+QList<Message> Outcome::notes(const QString& basePath, int language) const
 {
     QList<Prompter::Message> messages;
     const QString journal = QDir::toNativeSeparators(ProfileJournal::pathFor(basePath));
     const QString movedTo = QDir::toNativeSeparators(setAsideTo);
+    const TextCatalogue tr(language, "journal_recovery::Outcome");
     if (!refusal.isRead() && refusal.status != bounded_file::Status::Missing)
-        messages.append(
-            note(language,
-                 refusal.problem(true) +
-                     QStringLiteral(" Neue Messungen sind erst nach dem Speichern sicher."),
-                 refusal.problem(false) +
-                     QStringLiteral("; new measurements are safe only once the profile is saved")));
+        messages.append(note(language, refusal.problem(language) +
+                                           tr("; new measurements are safe only once the profile "
+                                              "is saved")));
     if (moveFailed)
-        messages.append(note(
-            language,
-            QStringLiteral("Die Sicherungsdatei %1 kann nicht beiseitegelegt werden; sie bleibt, "
-                           "wie sie ist. Neue Messungen sind erst nach dem Speichern sicher.")
-                .arg(journal),
-            QStringLiteral("the backup file %1 cannot be moved out of the way and is left as it "
-                           "is; new measurements are safe only once the profile is saved")
-                .arg(journal)));
+        messages.append(note(language, tr("the backup file %1 cannot be moved out of the way and "
+                                          "is left as it is; new measurements are safe only once "
+                                          "the profile is saved")
+                                           .arg(journal)));
     if (!refusedRows.isEmpty())
-        messages.append(note(
-            language,
-            QStringLiteral("%1 Messung(en) der Sicherung kann/können im Profil nicht gespeichert "
-                           "werden und wurde(n) nicht wiederhergestellt: %2")
-                .arg(refusedRows.size())
-                .arg(refusedRows.join(QStringLiteral("; "))),
-            QStringLiteral("%1 measurement(s) of the backup cannot be stored in the profile and "
-                           "were not restored: %2")
-                .arg(refusedRows.size())
-                .arg(refusedRows.join(QStringLiteral("; ")))));
+        messages.append(note(language, tr("%1 measurement(s) of the backup cannot be stored in "
+                                          "the profile and were not restored: %2")
+                                           .arg(refusedRows.size())
+                                           .arg(refusedRows.join(QStringLiteral("; ")))));
     if (foreign && !setAsideTo.isEmpty())
-        messages.append(note(
-            language,
-            QStringLiteral("Die Sicherungsdatei %1 gehört zu einem anderen Stand dieses Profils "
-                           "und wird nicht wiederhergestellt. Sie wurde nach %2 verschoben.")
-                .arg(journal, movedTo),
-            QStringLiteral("the backup file %1 belongs to other contents of this profile and is "
-                           "not restored; it was moved to %2")
-                .arg(journal, movedTo)));
+        messages.append(note(language, tr("the backup file %1 belongs to other contents of this "
+                                          "profile and is not restored; it was moved to %2")
+                                           .arg(journal, movedTo)));
     else if (!setAsideTo.isEmpty())
-        messages.append(
-            note(language,
-                 QStringLiteral("Die Sicherung wurde unverändert als %1 aufbewahrt.").arg(movedTo),
-                 QStringLiteral("the backup was kept unchanged as %1").arg(movedTo)));
+        messages.append(note(language, tr("the backup was kept unchanged as %1").arg(movedTo)));
     // Also when the only row was cut off: the person learns that it is gone.
     if (lostRows > 0 && (restored || found == 0))
         messages.append(rowsLostNote(lostRows, language));

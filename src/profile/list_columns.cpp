@@ -1,31 +1,44 @@
 #include "profile/list_columns.h"
 
-#include "common/language.h"
+#include "platform/text_catalogue.h"
+
+#include <QCoreApplication>
 
 namespace list_columns {
 
 const QList<ListColumn>& measurementColumns()
 {
     static const QList<ListColumn> columns{
-        {QStringLiteral("MPunkt"), QStringLiteral("MPoint"), 5},
-        {QStringLiteral("Datum"), QStringLiteral("Date"), 7},
-        {QStringLiteral("Zeit"), QStringLiteral("Time"), 7},
-        {QStringLiteral("Wert"), QStringLiteral("Value"), 10},
-        {QStringLiteral("E"), QStringLiteral("U"), 11},
-        {QStringLiteral("Isoll[A]"), QStringLiteral("Iset[A]"), 10},
-        {QStringLiteral("I[A]"), QStringLiteral("I[A]"), 12},
-        {QStringLiteral("I CTsens[mV/A]"), QStringLiteral("I CTsens[mV/A]"), 5},
-        {QStringLiteral("I CT[A]"), QStringLiteral("I CT[A]"), 9},
-        {QStringLiteral("Alpha[1/K]"), QStringLiteral("Alpha[1/K]"), 7},
-        {QStringLiteral("T[°C]"), QStringLiteral("T[°C]"), 10},
-        {QStringLiteral("Ueut[mV]"), QStringLiteral("Ueut[mV]"), 7},
-        {QStringLiteral("Uct[mV]"), QStringLiteral("Uct[mV]"), 6},
-        {QStringLiteral("Ush[mV]"), QStringLiteral("Ush[mV]"), 6},
-        {QStringLiteral("Ta[ms]"), QStringLiteral("Tr[ms]"), 7},
-        {QStringLiteral("Th[ms]"), QStringLiteral("Th[ms]"), 7},
-        {QStringLiteral("Tf[ms]"), QStringLiteral("Tf[ms]"), 8},
-        {QStringLiteral("Serie Nr."), QStringLiteral("Serial #"), 8},
-        {QStringLiteral("Kommentar"), QStringLiteral("Comment"), 1},
+        {QT_TRANSLATE_NOOP("list_columns", "MPoint"), 5},
+        //: Same in English and French.
+        {QT_TRANSLATE_NOOP("list_columns", "Date"), 7},
+        {QT_TRANSLATE_NOOP("list_columns", "Time"), 7},
+        {QT_TRANSLATE_NOOP("list_columns", "Value"), 10},
+        {QT_TRANSLATE_NOOP("list_columns", "U"), 11},
+        {QT_TRANSLATE_NOOP("list_columns", "Iset[A]"), 10},
+        //: Same in all languages.
+        {QT_TRANSLATE_NOOP("list_columns", "I[A]"), 12},
+        //: Same in all languages.
+        {QT_TRANSLATE_NOOP("list_columns", "I CTsens[mV/A]"), 5},
+        //: Same in all languages.
+        {QT_TRANSLATE_NOOP("list_columns", "I CT[A]"), 9},
+        //: Same in all languages.
+        {QT_TRANSLATE_NOOP("list_columns", "Alpha[1/K]"), 7},
+        //: Same in all languages.
+        {QT_TRANSLATE_NOOP("list_columns", "T[°C]"), 10},
+        //: Same in all languages.
+        {QT_TRANSLATE_NOOP("list_columns", "Ueut[mV]"), 7},
+        //: Same in all languages.
+        {QT_TRANSLATE_NOOP("list_columns", "Uct[mV]"), 6},
+        //: Same in all languages.
+        {QT_TRANSLATE_NOOP("list_columns", "Ush[mV]"), 6},
+        {QT_TRANSLATE_NOOP("list_columns", "Tr[ms]"), 7},
+        //: Same in all languages.
+        {QT_TRANSLATE_NOOP("list_columns", "Th[ms]"), 7},
+        //: Same in all languages.
+        {QT_TRANSLATE_NOOP("list_columns", "Tf[ms]"), 8},
+        {QT_TRANSLATE_NOOP("list_columns", "Serial #"), 8},
+        {QT_TRANSLATE_NOOP("list_columns", "Comment"), 1},
     };
     return columns;
 }
@@ -33,15 +46,15 @@ const QList<ListColumn>& measurementColumns()
 const QList<ListColumn>& commentColumns()
 {
     static const QList<ListColumn> columns{
-        {QStringLiteral("Nr."), QStringLiteral("No."), 10},
-        {QStringLiteral("Kommentar"), QStringLiteral("Comment"), 1},
+        {QT_TRANSLATE_NOOP("list_columns", "No."), 10},
+        {QT_TRANSLATE_NOOP("list_columns", "Comment"), 1},
     };
     return columns;
 }
 
 QString title(const ListColumn& column, int language)
 {
-    return pickText(language, column.german, column.english, column.english);
+    return TextCatalogue(language, "list_columns")(column.title);
 }
 
 QList<int> widths(const QList<ListColumn>& columns, int listWidth)

@@ -3,11 +3,10 @@
 #include <QList>
 #include <QString>
 
-// The columns of the measurement list and the comment list: titles in both languages and the
-// share of the list's width each one starts with (list width / divisor).
+// The columns of the measurement list and the comment list: the title (translated by title()) and
+// the share of the list's width each one starts with (list width / divisor).
 struct ListColumn {
-    QString german;
-    QString english;
+    const char* title;
     int widthDivisor = 1; // 1: the column is as wide as the whole list
 };
 
@@ -18,7 +17,7 @@ const QList<ListColumn>& measurementColumns();
 // "Nr." and "Kommentar".
 const QList<ListColumn>& commentColumns();
 
-// The title in the window's language; languages without a table keep the English titles.
+// The title in the window's language.
 QString title(const ListColumn& column, int language);
 
 // Starting widths for a list of the given width: one per column, listWidth / divisor each.

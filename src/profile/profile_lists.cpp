@@ -1,7 +1,7 @@
 #include "profile/profile_lists.h"
 
-#include "common/language.h"
 #include "platform/prompter.h"
+#include "platform/text_catalogue.h"
 #include "profile/measuring_points.h"
 
 #include <QItemSelectionModel>
@@ -189,16 +189,11 @@ void ProfileLists::addEmptyCommentRow()
 
 bool ProfileLists::confirmDeletion(Prompter& prompter) const
 {
-    // Languages without a table ask in English: a blank question before deleting is no question.
-    const Prompter::Message question{
-        pickText(language_, QStringLiteral("Diesen Eintrag wirklich löschen?"),
-                 QStringLiteral("Confirm, delete this item?"),
-                 QStringLiteral("Confirm, delete this item?")),
-        pickText(language_, QStringLiteral("Eintrag löschen?"), QStringLiteral("Delete item?"),
-                 QStringLiteral("Delete item?")),
-        Prompter::Buttons::YesNo, Prompter::Icon::None,
-        // A stray Enter deletes nothing.
-        Prompter::Answer::No};
+    const TextCatalogue tr(language_, "ProfileLists");
+    const Prompter::Message question{tr("Confirm, delete this item?"), tr("Delete item?"),
+                                     Prompter::Buttons::YesNo, Prompter::Icon::None,
+                                     // A stray Enter deletes nothing.
+                                     Prompter::Answer::No};
     return prompter.ask(question) == Prompter::Answer::Yes;
 }
 

@@ -1,10 +1,13 @@
 #include "profile/storable_text.h"
 
-#include "common/language.h"
+#include "platform/text_catalogue.h"
 
 #include <QStringList>
 
 namespace storable_text {
+
+// lupdate reads a qualified return type as the function's class.
+using Message = Prompter::Message;
 
 static bool isStorable(char32_t c)
 {
@@ -43,21 +46,15 @@ QString describe(const QStringList& characters)
 
 QString refusalText(const QStringList& characters, int language)
 {
-    const QString english =
-        QStringLiteral("These characters cannot be stored in the profile files: ");
-    return pickText(language,
-                    QStringLiteral("Diese Zeichen können in den Profildateien nicht gespeichert "
-                                   "werden: "),
-                    english, english) +
-           describe(characters);
+    const TextCatalogue tr(language, "storable_text");
+    return tr("These characters cannot be stored in the profile files: ") + describe(characters);
 }
 
-Prompter::Message refusalMessage(const QStringList& characters, int language)
+Message refusalMessage(const QStringList& characters, int language)
 {
-    const QString englishTitle = QStringLiteral("Invalid characters");
-    return {refusalText(characters, language),
-            pickText(language, QStringLiteral("Ungültige Zeichen"), englishTitle, englishTitle),
-            Prompter::Buttons::Ok, Prompter::Icon::Exclamation};
+    const TextCatalogue tr(language, "storable_text");
+    return {refusalText(characters, language), tr("Invalid characters"), Prompter::Buttons::Ok,
+            Prompter::Icon::Exclamation};
 }
 
 } // namespace storable_text

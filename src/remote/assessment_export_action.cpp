@@ -1,27 +1,27 @@
 #include "remote/assessment_export_action.h"
 
-#include "common/language.h"
 #include "platform/prompter.h"
+#include "platform/text_catalogue.h"
 #include "print/assessment_export.h"
 
 #include <QDir>
 #include <QFileInfo>
 
-QString exportAssessmentText(int language)
+namespace assessment_export_action {
+
+QString menuText(int language)
 {
-    return pickMessage(language, QStringLiteral("Bewertung &exportieren ..."),
-                       QStringLiteral("&Export assessment ..."));
+    const TextCatalogue tr(language, "assessment_export_action");
+    return tr("&Export assessment ...");
 }
 
-void exportAssessment(Prompter& prompter, int language, const QString& basePath,
-                      const QString& objectId, const QList<MeasurementRecord>& records,
-                      const ProtocolAssessment& assessment)
+void run(Prompter& prompter, int language, const QString& basePath, const QString& objectId,
+         const QList<MeasurementRecord>& records, const ProtocolAssessment& assessment)
 {
-    const QString title = pickMessage(language, QStringLiteral("Bewertung exportieren"),
-                                      QStringLiteral("Export assessment"));
-    const QString suggested = QFileInfo(basePath).dir().filePath(
-        objectId.trimmed() +
-        pickMessage(language, QStringLiteral(" Bewertung.csv"), QStringLiteral(" assessment.csv")));
+    const TextCatalogue tr(language, "assessment_export_action");
+    const QString title = tr("Export assessment");
+    const QString suggested =
+        QFileInfo(basePath).dir().filePath(objectId.trimmed() + tr(" assessment.csv"));
     QString fileName = prompter.saveFileName(title, suggested, QStringLiteral("CSV (*.csv *.CSV)"));
     if (fileName.isEmpty())
         return;
@@ -29,16 +29,14 @@ void exportAssessment(Prompter& prompter, int language, const QString& basePath,
         fileName += QStringLiteral(".csv");
     if (QFileInfo::exists(fileName)) {
         const Prompter::Message question{
-            pickMessage(language, QStringLiteral("%1 existiert bereits. Ersetzen?"),
-                        QStringLiteral("%1 exists already. Replace it?"))
-                .arg(QDir::toNativeSeparators(fileName)),
-            title, Prompter::Buttons::YesNo, Prompter::Icon::Question};
+            tr("%1 exists already. Replace it?").arg(QDir::toNativeSeparators(fileName)), title,
+            Prompter::Buttons::YesNo, Prompter::Icon::Question};
         if (prompter.ask(question) != Prompter::Answer::Yes)
             return;
     }
     if (const auto failed = assessment_export::write(fileName, records, assessment, language))
-        prompter.tell(pickMessage(language, QStringLiteral("%1 wurde nicht geschrieben: %2"),
-                                  QStringLiteral("%1 was not written: %2"))
-                          .arg(QDir::toNativeSeparators(fileName), *failed),
+        prompter.tell(tr("%1 was not written: %2").arg(QDir::toNativeSeparators(fileName), *failed),
                       title, Prompter::Icon::Critical);
 }
+
+} // namespace assessment_export_action

@@ -1,18 +1,16 @@
 #include "remote/comment_edit_dialog.h"
 
-#include "common/language.h"
+#include "platform/text_catalogue.h"
 
 #include <QLineEdit>
 
 CommentEditDialog::CommentEditDialog(const QString& text, int language, QPoint mainOriginTwips,
                                      QWidget* parent)
-    : ListEditorDialog(QStringLiteral("Frm_CommentEdit"),
-                       pickText(language, QStringLiteral("Kommentarzeile ändern ..."),
-                                QStringLiteral("Edit comment line ..."),
-                                QStringLiteral("Edit comment line ...")),
-                       language, mainOriginTwips, parent),
+    : ListEditorDialog(QStringLiteral("Frm_CommentEdit"), language, mainOriginTwips, parent),
       commentLine_(addField(QStringLiteral("Txt_Commentline"), text, MaxCommentLength))
 {
+    const TextCatalogue tr(language, "CommentEditDialog");
+    setWindowTitle(tr("Edit comment line ..."));
 }
 
 QString CommentEditDialog::text() const

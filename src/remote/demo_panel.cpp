@@ -21,10 +21,10 @@ DemoPanel::DemoPanel(RemoteSession& session, QWidget* parent) : QWidget(parent),
     auto* line = named(new QFrame, "Lne_DemoMode");
     line->setFrameShape(QFrame::HLine);
     line->setFrameShadow(QFrame::Sunken);
-    auto* title = named(new QLabel(QStringLiteral("Demo Mode")), "Lbl_DemoMode");
-    QFont bold = title->font();
+    titleLabel_ = named(new QLabel, "Lbl_DemoMode");
+    QFont bold = titleLabel_->font();
     bold.setBold(true);
-    title->setFont(bold);
+    titleLabel_->setFont(bold);
     currentLabel_ = named(new QLabel, "Lbl_DemoMessstrom");
     currentField_ = numberField("Txt_DemoMessstrom", 70);
     currentField_->installEventFilter(this);
@@ -35,7 +35,7 @@ DemoPanel::DemoPanel(RemoteSession& session, QWidget* parent) : QWidget(parent),
     resistanceField_->installEventFilter(this);
 
     grid->addWidget(line, 0, 0, 1, 4);
-    grid->addWidget(title, 1, 0);
+    grid->addWidget(titleLabel_, 1, 0);
     grid->addWidget(currentLabel_, 1, 1);
     grid->addWidget(currentField_, 1, 2);
     auto* resistanceTitle = new QHBoxLayout;
@@ -57,6 +57,7 @@ DemoPanel::DemoPanel(RemoteSession& session, QWidget* parent) : QWidget(parent),
 
 void DemoPanel::applyTexts(const RemoteTexts& t)
 {
+    titleLabel_->setText(t.demoMode);
     currentLabel_->setText(t.demoCurrentLabel);
     resistanceLabel_->setText(t.demoResistanceLabel);
 }

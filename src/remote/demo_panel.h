@@ -30,6 +30,7 @@ private:
     void commitResistance(bool moveFocus);
 
     RemoteSession& session_;
+    QLabel* titleLabel_ = nullptr;
     QLabel* currentLabel_ = nullptr;
     QLabel* resistanceLabel_ = nullptr;
     QLineEdit* currentField_ = nullptr;

@@ -1,8 +1,8 @@
 #include "remote/erase_window.h"
 
-#include "common/language.h"
 #include "common/twips.h"
 #include "platform/screen_dpi.h"
+#include "platform/text_catalogue.h"
 
 #include <QCloseEvent>
 #include <QHBoxLayout>
@@ -21,20 +21,14 @@ EraseWindow::EraseWindow(RemoteSession& session, int language, QPoint mainOrigin
                          QWidget* parent)
     : QDialog(parent), session_(session)
 {
-    // Languages without a table keep the built-in English texts.
-    const auto text = [language](const char* german, const char* english) {
-        return pickText(language, QString::fromUtf8(german), QString::fromUtf8(english),
-                        QString::fromUtf8(english));
-    };
+    const TextCatalogue tr(language, "EraseWindow");
     setObjectName(QStringLiteral("Frm_Erase"));
-    setWindowTitle(text("Löschen der Messwerte ...", "Erase measurements ..."));
+    setWindowTitle(tr("Erase measurements ..."));
     setModal(true);
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
 
-    messageLabel_ = new QLabel(text("Daten im VO-ZAze werden gelöscht... Bitte die "
-                                    "Datenverbindung nicht unterbrechen!",
-                                    "Measurement data is being erased... Do not disconnect the "
-                                    "datacable!"),
+    messageLabel_ = new QLabel(tr("Measurement data is being erased... Do not disconnect the "
+                                  "datacable!"),
                                this);
     messageLabel_->setObjectName(QStringLiteral("Label1"));
     messageLabel_->setWordWrap(true);
@@ -48,7 +42,7 @@ EraseWindow::EraseWindow(RemoteSession& session, int language, QPoint mainOrigin
     percentLabel_->setMinimumWidth(
         percentLabel_->fontMetrics().horizontalAdvance(QStringLiteral("100%")));
     percentLabel_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    cancelButton_ = new QPushButton(text("&Abbrechen", "&Cancel"), this);
+    cancelButton_ = new QPushButton(tr("&Cancel"), this);
     cancelButton_->setObjectName(QStringLiteral("But_Cancel"));
     connect(cancelButton_, &QPushButton::clicked, this, &EraseWindow::cancel);
 

@@ -1,8 +1,8 @@
 #include "remote/list_editor_dialog.h"
 
-#include "common/language.h"
 #include "common/twips.h"
 #include "platform/screen_dpi.h"
+#include "platform/text_catalogue.h"
 #include "profile/storable_fields.h"
 #include "profile/storable_text.h"
 
@@ -18,28 +18,25 @@ namespace {
 constexpr int OffsetFromMainTwips = 600;
 } // namespace
 
-QPushButton* ListEditorDialog::addButton(const QString& objectName, const QString& german,
-                                         const QString& english, int language)
+QPushButton* ListEditorDialog::addButton(const QString& objectName, const QString& text)
 {
-    auto* button = new QPushButton(pickText(language, german, english, english), this);
+    auto* button = new QPushButton(text, this);
     button->setObjectName(objectName);
     return button;
 }
 
-ListEditorDialog::ListEditorDialog(const QString& objectName, const QString& title, int language,
-                                   QPoint mainOriginTwips, QWidget* parent)
+ListEditorDialog::ListEditorDialog(const QString& objectName, int language, QPoint mainOriginTwips,
+                                   QWidget* parent)
     : QDialog(parent), language_(language), fieldLayout_(new QVBoxLayout),
       refusal_(new QLabel(this))
 {
     setObjectName(objectName);
-    setWindowTitle(title);
     setModal(true);
 
-    QPushButton* save = addButton(QStringLiteral("But_Save"), QStringLiteral("&Speichern"),
-                                  QStringLiteral("&Save"), language);
+    const TextCatalogue tr(language, "ListEditorDialog");
+    QPushButton* save = addButton(QStringLiteral("But_Save"), tr("&Save"));
     save->setDefault(true);
-    QPushButton* cancel = addButton(QStringLiteral("But_Cancel"), QStringLiteral("&Abbrechen"),
-                                    QStringLiteral("&Cancel"), language);
+    QPushButton* cancel = addButton(QStringLiteral("But_Cancel"), tr("&Cancel"));
     // Enter saves even while "Cancel" has the focus; Esc is the way to cancel.
     cancel->setAutoDefault(false);
     connect(save, &QPushButton::clicked, this, &QDialog::accept);

@@ -18,8 +18,9 @@ public:
     void accept() override;
 
 protected:
-    ListEditorDialog(const QString& objectName, const QString& title, int language,
-                     QPoint mainOriginTwips, QWidget* parent);
+    // The subclass gives the window its title.
+    ListEditorDialog(const QString& objectName, int language, QPoint mainOriginTwips,
+                     QWidget* parent);
 
     QLabel* addLabel(const QString& objectName, const QString& text);
     // The field opens with the caret at 0 and the whole text selected. Typing stops at
@@ -27,9 +28,7 @@ protected:
     QLineEdit* addField(const QString& objectName, const QString& text, int maxLength);
 
 private:
-    // Languages without a table keep the built-in English caption.
-    QPushButton* addButton(const QString& objectName, const QString& german, const QString& english,
-                           int language);
+    QPushButton* addButton(const QString& objectName, const QString& text);
     void hideRefusalOnceStorable();
 
     int language_;

@@ -1,26 +1,20 @@
 #include "remote/measurement_edit_dialog.h"
 
 #include "assessment/assessment_rules.h"
-#include "common/language.h"
+#include "platform/text_catalogue.h"
 
 #include <QLineEdit>
 
 MeasurementEditDialog::MeasurementEditDialog(const QString& measuringPoint, const QString& comment,
                                              int language, QPoint mainOriginTwips, QWidget* parent)
-    : ListEditorDialog(QStringLiteral("Frm_MeasurementEdit"),
-                       pickText(language, QStringLiteral("Messresultat dokumentieren ..."),
-                                QStringLiteral("Document measurement result ..."),
-                                QStringLiteral("Document measurement result ...")),
-                       language, mainOriginTwips, parent)
+    : ListEditorDialog(QStringLiteral("Frm_MeasurementEdit"), language, mainOriginTwips, parent)
 {
-    addLabel(QStringLiteral("Label1"),
-             pickText(language, QStringLiteral("Messpunkt:"), QStringLiteral("Measurement point:"),
-                      QStringLiteral("Measurement point:")));
+    const TextCatalogue tr(language, "MeasurementEditDialog");
+    setWindowTitle(tr("Document measurement result ..."));
+    addLabel(QStringLiteral("Label1"), tr("Measurement point:"));
     measuringPoint_ =
         addField(QStringLiteral("Txt_MP"), measuringPoint, int(assessment_rules::MaxPointLength));
-    addLabel(QStringLiteral("Label2"), pickText(language, QStringLiteral("Kommentar zur Messung:"),
-                                                QStringLiteral("Measurement comment:"),
-                                                QStringLiteral("Measurement comment:")));
+    addLabel(QStringLiteral("Label2"), tr("Measurement comment:"));
     comment_ = addField(QStringLiteral("Txt_Commentline"), comment, MaxCommentLength);
 }
 

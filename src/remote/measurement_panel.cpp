@@ -58,7 +58,8 @@ MeasurementPanel::MeasurementPanel(bool demo, QWidget* parent) : QFrame(parent),
     valueRow->addWidget(valueField_, 1);
     valueRow->addWidget(unitLabel_);
     grid->addLayout(valueRow, 0, 1, 1, 3);
-    grid->addWidget(new QLabel(QStringLiteral("I [A]")), 1, 1);
+    currentLabel_ = new QLabel;
+    grid->addWidget(currentLabel_, 1, 1);
     grid->addWidget(currentField_, 1, 2);
     auto* clampRow = new QHBoxLayout;
     clampRow->addWidget(clampCurrentLabel_);
@@ -101,6 +102,7 @@ void MeasurementPanel::applyTexts(const RemoteTexts& t)
 {
     startButton_->setText(t.start);
     printButton_->setText(t.print);
+    currentLabel_->setText(t.currentLabel);
     clampCurrentLabel_->setText(t.clampCurrentLabel);
     currentDiffersLabel_->setText(t.currentDiffers);
 }

@@ -44,6 +44,7 @@ private:
     QLabel* unitLabel_ = nullptr; // the unit of the value shown, once the range lamps are dark
     QLineEdit* currentField_ = nullptr;
     QLabel* clampCurrentLabel_ = nullptr;
+    QLabel* currentLabel_ = nullptr;
     QLineEdit* clampCurrentField_ = nullptr;
     QLabel* currentDiffersLabel_ = nullptr;
     Lamp* microohmLamp_ = nullptr;

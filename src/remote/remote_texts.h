@@ -30,9 +30,11 @@ struct RemoteTexts {
     QString miscItems;          // Label11
     QString projectName;        // Lbl_HdName_Lbl
     QString firmwareLabel;      // Label14
+    QString currentLabel;       // beside the current field: "I [A]"
     QString clampCurrentLabel;  // Label15
     QString actualCurrentLabel; // Label16
     QString currentDiffers;     // Lbl_Iset
+    QString demoMode;
     QString demoCurrentLabel;
     QString demoResistanceLabel;
     QString menuFile;

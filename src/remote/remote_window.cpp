@@ -3,9 +3,9 @@
 #include "assessment/assessed_list_model.h"
 #include "assessment/measuring_points.h"
 #include "common/display_format.h"
-#include "common/language.h"
 #include "common/twips.h"
 #include "context/app_context.h"
+#include "platform/language.h"
 #include "platform/prompter.h"
 #include "platform/screen_dpi.h"
 #include "platform/settings_store.h"
@@ -154,9 +154,9 @@ void RemoteWindow::connectSession()
     });
     connect(exportAssessmentAction_, &QAction::triggered, this, [this] {
         if (const auto assessment = protocolAssessment())
-            exportAssessment(context_.prompter, context_.state.language, profileBasePath(),
-                             profileMenu_->header().objectId, lists_.measurementRecords(),
-                             *assessment);
+            assessment_export_action::run(context_.prompter, context_.state.language,
+                                          profileBasePath(), profileMenu_->header().objectId,
+                                          lists_.measurementRecords(), *assessment);
     });
     connect(profileMenu_, &ProfileMenu::profileChanged, this,
             &RemoteWindow::assessmentProfileChanged);
@@ -184,7 +184,7 @@ void RemoteWindow::applyTexts()
     saveAction_->setText(t.menuSave);
     printAction_->setText(t.menuPrint);
     limitsAction_->setText(t.menuLimits);
-    exportAssessmentAction_->setText(exportAssessmentText(context_.state.language));
+    exportAssessmentAction_->setText(assessment_export_action::menuText(context_.state.language));
     exitAction_->setText(t.menuExit);
     instrumentMenu_->setTitle(t.menuInstrument);
     readoutAction_->setText(t.menuReadout);

@@ -4,6 +4,7 @@
 #include "context/app_context.h"
 #include "context/program_version.h"
 #include "platform/screen_dpi.h"
+#include "platform/text_catalogue.h"
 #include "shell/calibration_password.h"
 #include "shell/program_icon.h"
 
@@ -16,18 +17,23 @@ AboutWindow::AboutWindow(AppContext& context, QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("Frm_Version"));
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
-    setWindowTitle(QStringLiteral("Version"));
+    const TextCatalogue tr(context_.state.language, "AboutWindow");
+    //: Same in French and German.
+    setWindowTitle(tr("Version"));
 
     auto* image = new QLabel(this);
     image->setObjectName(QStringLiteral("Image1"));
     image->setPixmap(programIcon().pixmap(64, 64));
-    auto* title = new QLabel(QStringLiteral("<b>ZA Dud</b>"), this);
-    auto* versionCaption = new QLabel(QStringLiteral("Version:"), this);
+    //: Same in all languages: the program's name.
+    auto* title = new QLabel(QStringLiteral("<b>%1</b>").arg(tr("ZA Dud")), this);
+    //: Same in French and German.
+    auto* versionCaption = new QLabel(tr("Version"), this);
     versionCaption->setObjectName(QStringLiteral("Label3"));
     auto* version = new QLabel(programVersion(), this);
     version->setObjectName(QStringLiteral("Lbl_Version"));
     version->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    auto* ok = new QPushButton(QStringLiteral("OK"), this);
+    //: Same in all languages.
+    auto* ok = new QPushButton(tr("OK"), this);
     ok->setObjectName(QStringLiteral("But_Ok"));
     ok->setDefault(true);
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
@@ -45,12 +51,6 @@ AboutWindow::AboutWindow(AppContext& context, QWidget* parent) : QDialog(parent)
     layout->setRowMinimumHeight(2, 12);
     setMinimumWidth(320);
 
-    const int language = context_.state.language;
-    if (language == 1 || language == 2) {
-        setWindowTitle(QStringLiteral("Version"));
-        versionCaption->setText(QStringLiteral("Version"));
-    }
-
     for (QWidget* control : findChildren<QWidget*>())
         control->installEventFilter(this);
 
@@ -66,7 +66,7 @@ bool AboutWindow::handleKeyRelease(const QKeyEvent& event)
         (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
     if (event.key() != Qt::Key_I || held != (Qt::ShiftModifier | Qt::ControlModifier))
         return false;
-    askCalibrationPassword(context_.prompter, context_.state.language);
+    calibration::askPassword(context_.prompter, context_.state.language);
     return true;
 }
 

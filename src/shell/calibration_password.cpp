@@ -1,25 +1,23 @@
 #include "shell/calibration_password.h"
 
-#include "common/language.h"
 #include "platform/prompter.h"
+#include "platform/text_catalogue.h"
 
-bool askCalibrationPassword(Prompter& prompter, int language)
+namespace calibration {
+
+bool askPassword(Prompter& prompter, int language)
 {
-    const auto text = [language](const char* german, const char* english) {
-        return pickText(language, QString::fromUtf8(german), QString::fromUtf8(english),
-                        QString::fromUtf8(english));
-    };
+    const TextCatalogue tr(language, "calibration");
     const std::optional<QString> entry = prompter.input(
-        text("Diese Funktion verstellt die internen Kalibrierdaten. Bitte geben Sie das Passwort "
-             "ein !",
-             "This function changes the intern calibration. please enter the password !"),
-        text("Hardware Initialisation", "Hardware initialisation"));
+        tr("This function changes the intern calibration. please enter the password !"),
+        tr("Hardware initialisation"));
     if (!entry || entry->isEmpty())
         return false;
-    if (*entry != QLatin1String(calibration::Password)) {
-        prompter.tell(text("Falsches Passwort !", "Wrong password !"),
-                      text("Eingabefehler", "Input error"), Prompter::Icon::Exclamation);
+    if (*entry != QLatin1String(Password)) {
+        prompter.tell(tr("Wrong password !"), tr("Input error"), Prompter::Icon::Exclamation);
         return false;
     }
     return true;
 }
+
+} // namespace calibration

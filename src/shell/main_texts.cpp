@@ -1,57 +1,44 @@
 #include "shell/main_texts.h"
 
-#include "common/language.h"
+#include "platform/language.h"
+#include "platform/text_catalogue.h"
 
 MainTexts MainTexts::atStartUp(int language)
 {
-    // Menu captions: German, English, or for the other languages the built-in (German) design
-    // captions. Messages: German, or English for every other language, so no box is blank.
-    const auto caption = [language](const char* german, const char* english) {
-        return pickText(language, QString::fromUtf8(german), QString::fromUtf8(english),
-                        QString::fromUtf8(german));
-    };
-    const auto message = [language](const char* german, const char* english) {
-        return pickMessage(language, QString::fromUtf8(german), QString::fromUtf8(english));
-    };
+    const TextCatalogue tr(language, "MainTexts");
     MainTexts t;
-    t.file = caption("&Datei", "&File");
-    t.options = caption("Opti&onen", "Opti&ons");
-    t.exit = caption("&Beenden", "E&xit");
-    t.instrument = caption("&Gerät", "&Instrument");
-    t.remoteControl = caption("&Fernsteuerung", "&Remote control");
-    t.help = caption("&?", "&?");
-    t.about = pickText(language, QStringLiteral("Info zu VO-ZAze Win ..."),
-                       QStringLiteral("About VO-ZAze Win ..."), QStringLiteral("Info zu ZA Dud"));
-    t.noSerialPort = message("Kein Serialport verfügbar!", "No serialport available!");
-    t.serialPortError = message("Fehler Serialport", "Error serialport");
+    //: Same in English and Italian.
+    t.file = tr("&File");
+    t.options = tr("Opti&ons");
+    t.exit = tr("E&xit");
+    t.instrument = tr("&Instrument");
+    t.remoteControl = tr("&Remote control");
+    //: Same in all languages.
+    t.help = tr("&?");
+    t.about = tr("About VO-ZAze Win ...");
+    t.noSerialPort = tr("No serialport available!");
+    t.serialPortError = tr("Error serialport");
     t.linkTestFailed =
-        message("Keine Kommunikation möglich! Bitte überprüfen Sie die Kabelverbindung und "
-                "unter Datei/Optionen die korrekte Einstellung des COM Ports!\n"
-                "Die Fernsteuerung startet im Demo Modus mit eingeschränkter Funktionalität!",
-                "No communication possible! Please verify the cable connection and the correct "
-                "COM port setting under File/Option!\nThe demo mode with restricted "
-                "functionality is now activated!");
-    t.linkTestFailedTitle = message("Fehler Kommunikation ... ", "Error communication ... ");
+        tr("No communication possible! Please verify the cable connection and the correct "
+           "COM port setting under File/Option!\nThe demo mode with restricted "
+           "functionality is now activated!");
+    t.linkTestFailedTitle = tr("Error communication ... ");
     return t;
 }
 
 MainTexts MainTexts::builtIn()
 {
-    return atStartUp(language::French);
+    return atStartUp(language::German);
 }
 
 MainTexts MainTexts::fromOptions(int language)
 {
     // The options dialog words a few entries differently from the start-up.
+    const TextCatalogue tr(language, "MainTexts");
     MainTexts t = atStartUp(language);
-    if (language == language::German) {
-        t.about = QStringLiteral("Info zu ZA Dud ...");
-        t.noSerialPort = QStringLiteral("Kein Serialport verfügbar !");
-    } else if (language == language::English) {
-        t.about = QStringLiteral("About ZA Dud ...");
-        t.noSerialPort = QStringLiteral("No Serialport available !");
-        t.serialPortError = QStringLiteral("Error Serialport");
-        t.linkTestFailedTitle = QStringLiteral("Error communication ...");
-    }
+    t.about = tr("About ZA Dud ...");
+    t.noSerialPort = tr("No Serialport available !");
+    t.serialPortError = tr("Error Serialport");
+    t.linkTestFailedTitle = tr("Error communication ...");
     return t;
 }

@@ -1,6 +1,5 @@
 #include "shell/main_window.h"
 
-#include "common/language.h"
 #include "common/twips.h"
 #include "context/app_context.h"
 #include "context/port_search.h"
@@ -8,9 +7,11 @@
 #include "firmware/flash_wizard.h"
 #include "firmware/serial_number_dialog.h"
 #include "link/link_test.h"
+#include "platform/language.h"
 #include "platform/prompter.h"
 #include "platform/qt_prompter.h"
 #include "platform/screen_dpi.h"
+#include "platform/text_catalogue.h"
 #include "remote/remote_window.h"
 #include "shell/about_window.h"
 #include "shell/main_picture.h"
@@ -28,7 +29,9 @@ MainWindow::MainWindow(AppContext& context, QWidget* parent)
     : QMainWindow(parent), context_(context), printing_(context.prompter, context.clock)
 {
     setObjectName(QStringLiteral("Frm_Haupt"));
-    setWindowTitle(QStringLiteral("VAZEDA Win"));
+    const TextCatalogue tr(context_.state.language, "MainWindow");
+    //: Same in all languages: the program's name.
+    setWindowTitle(tr("VAZEDA Win"));
     picture_ = new QLabel(this);
     picture_->setObjectName(QStringLiteral("Img_Haupt"));
     picture_->setAlignment(Qt::AlignCenter);
@@ -114,13 +117,10 @@ void MainWindow::startUp()
 
     startup::loadProgramSettings(context_.settings, context_.state);
     setLanguageTexts(MainTexts::atStartUp(context_.state.language), context_.state.language);
-    if (const QString problem =
-            context_.settings.problem(context_.state.language == language::German);
+    const TextCatalogue tr(context_.state.language, "MainWindow");
+    if (const QString problem = context_.settings.problem(context_.state.language);
         !problem.isEmpty())
-        context_.prompter.tell(problem,
-                               pickMessage(context_.state.language, QStringLiteral("Einstellungen"),
-                                           QStringLiteral("Settings")),
-                               Prompter::Icon::Exclamation);
+        context_.prompter.tell(problem, tr("Settings"), Prompter::Icon::Exclamation);
 
     const PortSearch search = port_search::run(context_.transceiver);
     if (!search.opened)

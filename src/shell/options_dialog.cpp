@@ -20,10 +20,6 @@
 #include <QVBoxLayout>
 
 namespace {
-const char* const LanguageOptions[] = {"Opt_Deutsch", "Opt_English", "Opt_Francais",
-                                       "Opt_Italiano"};
-const char* const LanguageCaptions[] = {"Deutsch", "English", "Français", "Italiano"};
-
 QString portCaption(int number)
 {
     // The first nine carry their digit as the access key.
@@ -80,14 +76,14 @@ void OptionsDialog::buildControls()
     languageFrame->setObjectName(QStringLiteral("Fra_Sprache"));
     auto* languageColumn = new QVBoxLayout(languageFrame);
     languages_ = new QButtonGroup(this);
-    for (int i = 0; i < 4; ++i) {
-        auto* option = new QRadioButton(QString::fromUtf8(LanguageCaptions[i]), languageFrame);
-        option->setObjectName(QString::fromLatin1(LanguageOptions[i]));
-        languages_->addButton(option, i + 1);
+    for (const language::Code& offered : language::Codes) {
+        auto* option = new QRadioButton(QString::fromUtf8(offered.name), languageFrame);
+        option->setObjectName(QString::fromLatin1(offered.option));
+        languages_->addButton(option, offered.value);
         languageColumn->addWidget(option);
     }
 
-    auto* ok = new QPushButton(QStringLiteral("&OK"), this);
+    auto* ok = new QPushButton(texts_.ok, this);
     ok->setObjectName(QStringLiteral("But_Ok"));
     ok->setDefault(true);
     auto* cancel = new QPushButton(texts_.cancel, this);
@@ -230,9 +226,7 @@ bool OptionsDialog::applyChoice()
         state.language = language::fromNumber(languages_->checkedId());
     const int chosen = state.comPort;
     const int language = state.language;
-    main_.setLanguageTexts(language == 1 || language == 2 ? MainTexts::fromOptions(language)
-                                                          : main_.texts(),
-                           language);
+    main_.setLanguageTexts(MainTexts::fromOptions(language), language);
 
     const PortSearch search = port_search::run(context_.transceiver);
     const MainTexts& messages = main_.texts();

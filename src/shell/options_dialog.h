@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/language.h"
+#include "platform/language.h"
 #include "platform/port_survey.h"
 #include "shell/main_texts.h"
 #include "shell/options_texts.h"

@@ -1,75 +1,30 @@
 #include "shell/options_texts.h"
 
-#include "common/language.h"
-
-namespace {
-
-OptionsTexts german()
-{
-    return {QStringLiteral("Optionen"),
-            QStringLiteral("Port auswählen"),
-            QStringLiteral("Sprache"),
-            QStringLiteral("Ab&brechen"),
-            QStringLiteral("Firmware &updaten"),
-            QStringLiteral("Port Nr. "),
-            QStringLiteral(" ist nicht verfügbar! Port Nr. = "),
-            QStringLiteral("Port nicht vorhanden"),
-            QStringLiteral("vorhanden"),
-            QStringLiteral("nicht vorhanden"),
-            QStringLiteral("kein Zugriff"),
-            QStringLiteral("Telegramm-Protokoll"),
-            QStringLiteral("aus (keine Datei gewählt)"),
-            QStringLiteral("Protokolldatei wählen"),
-            QStringLiteral("Die Protokolldatei kann nicht geschrieben werden:"),
-            QStringLiteral("Das Protokoll wurde abgeschaltet:")};
-}
-
-OptionsTexts english()
-{
-    return {QStringLiteral("Options"),
-            QStringLiteral("Select Port"),
-            QStringLiteral("Language"),
-            QStringLiteral("&Cancel"),
-            QStringLiteral("&Update Firmware"),
-            QStringLiteral("Port No "),
-            QStringLiteral(" is not available! Port No = "),
-            QStringLiteral("Port not available"),
-            QStringLiteral("present"),
-            QStringLiteral("missing"),
-            QStringLiteral("no permission"),
-            QStringLiteral("Telegram log"),
-            QStringLiteral("off (no file chosen)"),
-            QStringLiteral("Choose the log file"),
-            QStringLiteral("The log file cannot be written:"),
-            QStringLiteral("The log was switched off:")};
-}
-
-OptionsTexts builtIn()
-{
-    OptionsTexts t = english();
-    const OptionsTexts d = german();
-    t.caption = d.caption;
-    t.portFrame = QStringLiteral("Schnittstelle");
-    t.languageFrame = d.languageFrame;
-    t.cancel = d.cancel;
-    t.firmware = d.firmware;
-    t.present = d.present;
-    t.missing = d.missing;
-    t.noPermission = d.noPermission;
-    t.logFrame = d.logFrame;
-    t.logOff = d.logOff;
-    return t;
-}
-
-} // namespace
+#include "platform/text_catalogue.h"
 
 OptionsTexts OptionsTexts::forLanguage(int language)
 {
-    switch (language) {
-    case language::German: return german();
-    case language::English: return english();
-    default: return builtIn();
-    }
+    const TextCatalogue tr(language, "OptionsTexts");
+    OptionsTexts t;
+    t.caption = tr("Options");
+    t.portFrame = tr("Select Port");
+    t.languageFrame = tr("Language");
+    //: Same in all languages.
+    t.ok = tr("&OK");
+    t.cancel = tr("&Cancel");
+    t.firmware = tr("&Update Firmware");
+    t.portFirst = tr("Port No ");
+    t.portMiddle = tr(" is not available! Port No = ");
+    t.portTitle = tr("Port not available");
+    t.present = tr("present");
+    t.missing = tr("missing");
+    t.noPermission = tr("no permission");
+    t.logFrame = tr("Telegram log");
+    t.logOff = tr("off (no file chosen)");
+    t.logChooser = tr("Choose the log file");
+    t.logUnwritable = tr("The log file cannot be written:");
+    t.logSwitchedOff = tr("The log was switched off:");
+    return t;
 }
 
 QString OptionsTexts::portTaken(int chosen, int opened) const

@@ -2,12 +2,12 @@
 
 #include <QString>
 
-// The options dialog's texts by language. Languages without texts keep the built-in captions;
-// their messages are the English ones, so a message box is never blank.
+// The options dialog's texts in one language.
 struct OptionsTexts {
     QString caption;
     QString portFrame;
     QString languageFrame;
+    QString ok;
     QString cancel;
     QString firmware;
     // "Port Nr. 3 ist nicht verfügbar! Port Nr. = 5" and its title

@@ -1,7 +1,7 @@
 #include "assessment/assessment_editor.h"
 #include "assessment/measuring_points.h"
 #include "assessment/taken_over_settings.h"
-#include "common/language.h"
+#include "platform/language.h"
 #include "profile/profile_files.h"
 
 #include <QDir>

@@ -20,6 +20,9 @@ struct CliFixture {
     QString out;
     QString errors;
     QStringList globalOptions; // after --port, before the command
+    // The messages' language unless the arguments name another (a fresh settings store's is
+    // German): the tests read the English texts.
+    QString language = "en";
     Transceiver::Timing linkTiming{150, 300};
 
     void quickLink() { linkTiming = {20, 40}; }
@@ -28,6 +31,8 @@ struct CliFixture {
     {
         if (onPort)
             arguments = QStringList{"--port", simulator.devicePath()} + globalOptions + arguments;
+        if (!language.isEmpty())
+            arguments = QStringList{"--lang", language} + arguments;
         out.clear();
         errors.clear();
         simulator.clearRequests();

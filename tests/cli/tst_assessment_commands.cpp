@@ -381,6 +381,134 @@ private slots:
         QCOMPARE(contentOf(cli.dir.filePath("assessed.csv")).replace("/assessed/", "/plain/"),
                  contentOf(cli.dir.filePath("plain.csv")));
     }
+    // The messages for a person speak --lang, else the stored language (German in a fresh
+    // settings store); what scripts read on standard output is the same in every language.
+    void messagesFollowTheLanguage_data()
+    {
+        QTest::addColumn<QString>("language"); // empty: none given
+        QTest::addColumn<QString>("noPort");
+        QTest::addColumn<QString>("badId");
+        QTest::addColumn<QString>("notAssessed");
+        QTest::addColumn<QString>("imported");
+        const QStringList german{
+            "zadud-cli: die serielle Schnittstelle %1 kann nicht geöffnet werden: ",
+            "zadud-cli: die Objekt-ID a/b ist kein gültiger Ordnername; siehe zadud-cli --help\n",
+            "zadud-cli: keine Zeile von %1 konnte bewertet werden: kein Grenzwert gilt und keine "
+            "Polgruppe wurde gebildet\n",
+            "1 hinzugefügt, 0 aktualisiert, 0 unverändert, 0 unlesbar in "};
+        QTest::newRow("de") << "de" << german[0] << german[1] << german[2] << german[3];
+        QTest::newRow("stored") << "" << german[0] << german[1] << german[2] << german[3];
+        QTest::newRow("en")
+            << "en"
+            << "zadud-cli: cannot open the serial port %1: "
+            << "zadud-cli: the object id a/b is no valid folder name; see zadud-cli --help\n"
+            << "zadud-cli: no row of %1 could be assessed: no limit applies and no pole group "
+               "formed\n"
+            << "1 added, 0 updated, 0 unchanged, 0 unreadable in ";
+        QTest::newRow("fr")
+            << "fr"
+            << "zadud-cli: impossible d'ouvrir le port série %1 : "
+            << "zadud-cli: l'identifiant d'objet a/b n'est pas un nom de dossier valide ; voir "
+               "zadud-cli --help\n"
+            << "zadud-cli: aucune ligne de %1 n'a pu être évaluée : aucune valeur limite ne "
+               "s'applique et aucun groupe de pôles ne s'est formé\n"
+            << "1 ajoutés, 0 mis à jour, 0 inchangés, 0 illisibles dans ";
+        QTest::newRow("it")
+            << "it"
+            << "zadud-cli: impossibile aprire la porta seriale %1: "
+            << "zadud-cli: l'identificativo dell'oggetto a/b non è un nome di cartella valido; "
+               "vedere zadud-cli --help\n"
+            << "zadud-cli: nessuna riga di %1 ha potuto essere valutata: non si applica alcun "
+               "valore limite e non si è formato alcun gruppo di poli\n"
+            << "1 aggiunti, 0 aggiornati, 0 invariati, 0 illeggibili in ";
+    }
+    void messagesFollowTheLanguage()
+    {
+        QFETCH(QString, language);
+        QFETCH(QString, noPort);
+        QFETCH(QString, badId);
+        QFETCH(QString, notAssessed);
+        QFETCH(QString, imported);
+        Cli cli;
+        QVERIFY(cli.start());
+        const QString base = cli.newProfile("p", "2026-03-14");
+        QCOMPARE(cli.measure(base, "Lamp", 40), 0);
+        const QString db = cli.dir.filePath("history.sqlite");
+        // Each command in the language of the row, then in English for the standard output.
+        const auto runIn = [&cli](const QString& code, const QStringList& arguments) {
+            cli.language = code;
+            return cli.run(arguments, false);
+        };
+
+        const QString device = cli.dir.filePath("no-such-device");
+        QCOMPARE(runIn(language, {"--port", device, "settings"}), 3);
+        QVERIFY2(cli.errors.startsWith(noPort.arg(device)), qPrintable(cli.errors));
+
+        const QStringList newProfile{"new-profile", "--folder", cli.dir.path(), "--id", "a/b"};
+        QCOMPARE(runIn(language, newProfile), 2);
+        QCOMPARE(cli.errors, badId);
+
+        const QStringList check{"limits", base, "--check"};
+        QCOMPARE(runIn(language, check), 7);
+        QCOMPARE(cli.errors, notAssessed.arg(base));
+        const QString checked = cli.out;
+        QCOMPARE(runIn("en", check), 7);
+        QCOMPARE(checked, cli.out);
+        QVERIFY2(checked.endsWith("assessed=none\n"), qPrintable(checked));
+        // Verdicts and their reasons are English words in every language.
+        QCOMPARE(cli.run({"set-current", "200"}), 0);
+        QCOMPARE(cli.run({"limits", base, "--default", "100", "mOhm"}), 0);
+        cli.language = language;
+        QCOMPARE(cli.measure(base, "Q12 L1", 50000), 7);
+        QCOMPARE(cli.lines().value(1), "verdict=unknown limit=100 mOhm reason=current too low");
+        QCOMPARE(runIn(language, check), 7);
+        const QString verdicts = cli.out;
+        QCOMPARE(runIn("en", check), 7);
+        QCOMPARE(verdicts, cli.out);
+        QVERIFY2(verdicts.contains(";mOhm;Unknown: current too low;100 mOhm;") &&
+                     verdicts.contains(";uOhm;Pass;100 mOhm;"),
+                 qPrintable(verdicts));
+
+        QCOMPARE(runIn(language, {"--db", db, "history", "import", base}), 0);
+        QVERIFY2(cli.errors.startsWith(imported), qPrintable(cli.errors));
+        QCOMPARE(cli.out, "added\t" + base + "\n");
+        QCOMPARE(runIn(language, {"--db", db, "history", "list"}), 0);
+        const QString listed = cli.out;
+        QCOMPARE(runIn("en", {"--db", db, "history", "list"}), 0);
+        QCOMPARE(listed, cli.out);
+    }
+
+    // An unknown --lang is refused in the stored language, or in one --lang gave before it.
+    void unknownLanguageIsRefused_data()
+    {
+        QTest::addColumn<int>("stored"); // the settings store's language number
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QString>("said");
+        QTest::newRow("stored English")
+            << 2 << QStringList{"--lang", "xx", "ports"}
+            << "zadud-cli: --lang takes de, en, fr or it; see zadud-cli --help\n";
+        QTest::newRow("stored German")
+            << 1 << QStringList{"--lang", "EN", "ports"}
+            << "zadud-cli: --lang erwartet de, en, fr oder it; siehe zadud-cli --help\n";
+        QTest::newRow("given before")
+            << 2 << QStringList{"--lang", "it", "--lang", "", "ports"}
+            << "zadud-cli: --lang richiede de, en, fr o it; vedere zadud-cli --help\n";
+    }
+    void unknownLanguageIsRefused()
+    {
+        QFETCH(int, stored);
+        QFETCH(QStringList, arguments);
+        QFETCH(QString, said);
+        Cli cli;
+        QFile ini(cli.dir.filePath("zadud.ini"));
+        QVERIFY(ini.open(QIODevice::WriteOnly));
+        ini.write("[Optionen]\nSprache=" + QByteArray::number(stored) + "\n");
+        ini.close();
+        cli.language.clear();
+        QCOMPARE(cli.run(arguments, false), 2);
+        QCOMPARE(cli.errors, said);
+        QVERIFY(cli.out.isEmpty());
+    }
 };
 
 QTEST_GUILESS_MAIN(AssessmentCommandsTest)

@@ -355,7 +355,9 @@ private slots:
         QString errors;
         QTextStream outStream(&out);
         QTextStream errorStream(&errors);
-        QCOMPARE(runCli({"--com", "3", "settings"}, outStream, errorStream, false, environment), 3);
+        QCOMPARE(runCli({"--lang", "en", "--com", "3", "settings"}, outStream, errorStream, false,
+                        environment),
+                 3);
         QVERIFY2(errors.contains("cannot open the serial port"), qPrintable(errors));
         QVERIFY2(errors.contains("Access denied to COM3"), qPrintable(errors));
         QVERIFY(errors.contains("usermod -aG"));

@@ -240,8 +240,9 @@ private slots:
         for (QProcess* process : {&first, &other}) {
             process->setProcessEnvironment(environment);
             process->start(QStringLiteral(ZADUD_CLI_PATH),
-                           {"--port", (process == &first ? cli.simulator : second).devicePath(),
-                            "measure", "--profile", cli.base});
+                           {"--lang", "en", "--port",
+                            (process == &first ? cli.simulator : second).devicePath(), "measure",
+                            "--profile", cli.base});
             QVERIFY(process->waitForStarted(10000));
         }
         QTRY_VERIFY_WITH_TIMEOUT(

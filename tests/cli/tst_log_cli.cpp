@@ -58,8 +58,8 @@ private slots:
         }
 
         // A log that cannot be opened is reported, and the command still runs.
-        QCOMPARE(runCli({"--port", simulator.devicePath(), "--log", dir.filePath("no/dir/x.log"),
-                         "settings"},
+        QCOMPARE(runCli({"--lang", "en", "--port", simulator.devicePath(), "--log",
+                         dir.filePath("no/dir/x.log"), "settings"},
                         outStream, errorStream, false, environment),
                  0);
         QVERIFY2(errors.contains("cannot write the telegram log"), qPrintable(errors));

@@ -1,5 +1,4 @@
 #include "common/display_format.h"
-#include "common/language.h"
 
 #include <QTest>
 
@@ -94,35 +93,6 @@ private slots:
                  QStringLiteral("inf"));
         QCOMPARE(formatPattern(-std::numeric_limits<double>::infinity(), u"##0.0", german),
                  QStringLiteral("-inf"));
-    }
-
-    void picksTextByLanguage_data()
-    {
-        QTest::addColumn<int>("language");
-        QTest::addColumn<QString>("message");
-        QTest::addColumn<QString>("withBuiltIn");
-        QTest::newRow("German") << 1 << "Drucken"
-                                << "Drucken";
-        QTest::newRow("English") << 2 << "Print"
-                                 << "Print";
-        // A message is never blank: the languages without texts get the English one.
-        QTest::newRow("French") << 3 << "Print"
-                                << "built-in";
-        QTest::newRow("Italian") << 4 << "Print"
-                                 << "built-in";
-        QTest::newRow("unknown") << 0 << "Print"
-                                 << "built-in";
-    }
-    void picksTextByLanguage()
-    {
-        QFETCH(int, language);
-        QFETCH(QString, message);
-        QFETCH(QString, withBuiltIn);
-        QCOMPARE(pickMessage(language, QStringLiteral("Drucken"), QStringLiteral("Print")),
-                 message);
-        QCOMPARE(pickText(language, QStringLiteral("Drucken"), QStringLiteral("Print"),
-                          QStringLiteral("built-in")),
-                 withBuiltIn);
     }
 };
 

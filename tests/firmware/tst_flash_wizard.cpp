@@ -106,15 +106,20 @@ private slots:
         QTest::addColumn<QString>("caption");
         QTest::addColumn<QString>("exit");
         QTest::addColumn<QString>("explanationStart");
+        QTest::addColumn<QString>("pathTitle");
         QTest::newRow("German") << 1 << QString::fromUtf8("Neue Gerätefirmware nötig ...")
-                                << "&Beenden" << QString::fromUtf8("Die im Gerät installierte");
+                                << "&Beenden" << QString::fromUtf8("Die im Gerät installierte")
+                                << "Problem Pfad/Dateiname";
         QTest::newRow("English") << 2 << "New instrument firmware necessary ..."
                                  << "E&xit"
-                                 << "The actual installed instrument firmware is not current.";
-        QTest::newRow("French keeps the built-in texts")
-            << 3 << "New instrument firmware necessary ..."
-            << "E&xit"
-            << "The actual installed instrument firmware is not current.";
+                                 << "The actual installed instrument firmware is not current."
+                                 << "Problem path/filename";
+        QTest::newRow("French")
+            << 3 << QString::fromUtf8("Nouveau micrologiciel de l'appareil nécessaire ...")
+            << "&Quitter"
+            << QString::fromUtf8("Le micrologiciel installé dans l'appareil n'est pas à "
+                                 "jour.")
+            << QString::fromUtf8("Problème de chemin/nom de fichier");
     }
     void textsByLanguage()
     {
@@ -130,10 +135,7 @@ private slots:
         QVERIFY(!line.wizard->findChild<QLabel*>("Lbl_Erklärung")->font().bold());
         QCOMPARE(line.text("Lbl_Link"), QStringLiteral("Link"));
         QCOMPARE(line.wizard->imageFileName(), QStringLiteral("MOD02.duz"));
-        // Message boxes are never blank: without a table of its own a language gets English.
-        QCOMPARE(line.prompter.asked.value(0).title, language == 1
-                                                         ? QStringLiteral("Problem Pfad/Dateiname")
-                                                         : QStringLiteral("Problem path/filename"));
+        QTEST(line.prompter.asked.value(0).title, "pathTitle");
     }
 
     void recoveryAnnouncesTheVersionInBold()

@@ -128,21 +128,23 @@ private slots:
         QCOMPARE(line.prompter.asked.size(), 4);
     }
 
-    // Languages without texts: a silent instrument still ends without a box, and the box for
-    // answers without a known line end speaks English rather than standing there blank.
-    void languagesWithoutTextsNeverShowABlankBox_data()
+    // French and Italian: a silent instrument still ends without a box, and the box for answers
+    // without a known line end speaks the language.
+    void frenchAndItalianBoxesSpeakTheirLanguage_data()
     {
         QTest::addColumn<int>("language");
         QTest::addColumn<bool>("silent");
-        QTest::newRow("French, silent") << 3 << true;
-        QTest::newRow("Italian, silent") << 4 << true;
-        QTest::newRow("French, unknown line") << 3 << false;
-        QTest::newRow("Italian, unknown line") << 4 << false;
+        QTest::addColumn<QString>("text");
+        QTest::newRow("French, silent") << 3 << true << "";
+        QTest::newRow("Italian, silent") << 4 << true << "";
+        QTest::newRow("French, unknown line") << 3 << false << "Aucune communication";
+        QTest::newRow("Italian, unknown line") << 4 << false << "Nessuna comunicazione";
     }
-    void languagesWithoutTextsNeverShowABlankBox()
+    void frenchAndItalianBoxesSpeakTheirLanguage()
     {
         QFETCH(int, language);
         QFETCH(bool, silent);
+        QFETCH(QString, text);
         SimulatedInstrument line;
         QVERIFY(line.start());
         line.link().setTiming(Quick);
@@ -158,8 +160,8 @@ private slots:
             return;
         }
         QCOMPARE(line.prompter.asked.size(), 1);
-        QCOMPARE(line.prompter.asked[0].text, QStringLiteral("No communication"));
-        QCOMPARE(line.prompter.asked[0].title, QStringLiteral("No communication"));
+        QCOMPARE(line.prompter.asked[0].text, text);
+        QCOMPARE(line.prompter.asked[0].title, text);
     }
 
     void startKeyCodesWaitLonger_data()

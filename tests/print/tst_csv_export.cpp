@@ -35,7 +35,7 @@ private slots:
         QTest::addColumn<QString>("expected");
         QTest::newRow("German") << 1 << "Q12_de.csv";
         QTest::newRow("English") << 2 << "Q12_en.csv";
-        QTest::newRow("French: English texts") << 3 << "Q12_en.csv";
+        QTest::newRow("French") << 3 << "Q12_fr.csv";
     }
     void fixedProfileByteForByte()
     {

@@ -347,11 +347,19 @@ private slots:
                                        "abbrechen!",
                                        "Print Fehler", Prompter::Buttons::Ok,
                                        Prompter::Icon::Exclamation};
-        QTest::newRow("Italian: English texts")
-            << 4
+        QTest::newRow("English")
+            << 2
             << Prompter::Message{"Print-Job 'ID: Q12, SF6 Leistungsschalter' is not finished "
                                  "now.\nPlease finish or cancel this job first!",
                                  "Print error", Prompter::Buttons::Ok, Prompter::Icon::Exclamation};
+        QTest::newRow("Italian") << 4
+                                 << Prompter::Message{
+                                        QString::fromUtf8(
+                                            "Lavoro di stampa 'ID: Q12, SF6 Leistungsschalter' non "
+                                            "è ancora terminato.\nTermini o annulli prima questo "
+                                            "lavoro!"),
+                                        "Errore di stampa", Prompter::Buttons::Ok,
+                                        Prompter::Icon::Exclamation};
     }
     void aRunningJobRefusesAnother()
     {

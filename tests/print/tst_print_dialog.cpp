@@ -121,16 +121,17 @@ private slots:
                                                      "Printer",           "&System default:",
                                                      "&Default printer:", "&Export into file",
                                                      "&Save as PDF",      "Page 1"};
-        QTest::newRow("Italian: built-in") << 4 << QStringList{"Print protocol",
-                                                               "&Abbrechen",
-                                                               "Diese &Seite drucken",
-                                                               "Alles &drucken",
-                                                               "Drucker",
-                                                               "&System default:",
-                                                               "A&nderer Drucker:",
-                                                               "In Datei &exportieren",
-                                                               "Als &PDF speichern",
-                                                               "Page 1"};
+        QTest::newRow("Italian") << 4
+                                 << QStringList{"Stampa protocollo",
+                                                "&Chiudi",
+                                                "Stampa &questa pagina",
+                                                "Stampa &tutto",
+                                                "Stampante",
+                                                "Predefinita di s&istema:",
+                                                "Altra &stampante:",
+                                                "&Esporta in un file",
+                                                "&Salva come PDF",
+                                                "Pagina 1"};
     }
     void texts()
     {

@@ -221,7 +221,9 @@ private slots:
         QTest::addColumn<QByteArray>("firstLine");
         QTest::newRow("German") << "1" << QByteArray("Projektkopf:");
         QTest::newRow("English") << "2" << QByteArray("Project header:");
-        QTest::newRow("French: English") << "3" << QByteArray("Project header:");
+        // Latin-1, as the file is written.
+        QTest::newRow("French") << "3" << QByteArray("En-t\xEAte du projet :");
+        QTest::newRow("Italian") << "4" << QByteArray("Intestazione progetto:");
     }
     void storedLanguageWithoutOption()
     {

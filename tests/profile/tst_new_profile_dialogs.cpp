@@ -172,9 +172,11 @@ private slots:
         QTest::newRow("object type, English")
             << 2 << "Txt_ObjectType" << QString::fromUtf8("SF6 – 420 kV")
             << english + QString::fromUtf8("–") << "Invalid characters";
-        QTest::newRow("operator, Italian asks in English")
+        QTest::newRow("operator, Italian")
             << 4 << "Txt_Operator" << QString::fromUtf8("Łukasz Ż")
-            << english + QString::fromUtf8("Ł Ż") << "Invalid characters";
+            << QString::fromUtf8(
+                   "Questi caratteri non possono essere memorizzati nei file del profilo: Ł Ż")
+            << "Caratteri non validi";
     }
     void refusesCharactersTheFilesCannotHold()
     {

@@ -25,10 +25,10 @@ private slots:
                                  << "&Create new profile"
                                  << "Select a project ..."
                                  << "&Open project";
-        QTest::newRow("Italian keeps the built-in English") << 4 << "Create new breaker/test object"
-                                                            << "&Create new profile"
-                                                            << "Select a project ..."
-                                                            << "&Open project";
+        QTest::newRow("Italian") << 4 << "Crea nuovo interruttore/oggetto in prova"
+                                 << "&Crea nuovo profilo"
+                                 << "Selezione del progetto ..."
+                                 << "&Apri progetto";
     }
     void textsFollowTheLanguage()
     {

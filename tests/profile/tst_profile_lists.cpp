@@ -1,4 +1,4 @@
-#include "common/language.h"
+#include "platform/language.h"
 #include "profile/measuring_points.h"
 #include "profile/profile_lists.h"
 #include "scripted_prompter.h"
@@ -301,8 +301,9 @@ private slots:
                 << measurements << 1 << Prompter::Answer::Yes << german << germanTitle << true;
             QTest::addRow("%s, English, no", list)
                 << measurements << 2 << Prompter::Answer::No << english << englishTitle << false;
-            QTest::addRow("%s, Italian asks in English", list)
-                << measurements << 4 << Prompter::Answer::Yes << english << englishTitle << true;
+            QTest::addRow("%s, Italian", list) << measurements << 4 << Prompter::Answer::Yes
+                                               << QStringLiteral("Eliminare davvero questa voce?")
+                                               << QStringLiteral("Eliminare la voce?") << true;
         }
     }
     void deletionAsksFirst()

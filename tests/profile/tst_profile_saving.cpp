@@ -147,10 +147,9 @@ private slots:
         QTest::newRow("English") << 2 << ".mvs"
                                  << "The file with the extention .mvs is corrupt"
                                  << "File corrupt!";
-        // Never a blank box: languages without texts get the English message.
-        QTest::newRow("French gets English") << 3 << ".cmt"
-                                             << "The file with the extention .cmt is corrupt"
-                                             << "File corrupt!";
+        QTest::newRow("French") << 3 << ".cmt"
+                                << "Le fichier avec l'extension .cmt est endommagé"
+                                << "Fichier endommagé !";
     }
     void corruptFileMessage()
     {
@@ -171,8 +170,8 @@ private slots:
                                 << "Fehler beim Speichern!";
         QTest::newRow("English") << 2 << "The file \""
                                  << "Error saving!";
-        QTest::newRow("French falls back to English") << 3 << "The file \""
-                                                      << "Error saving!";
+        QTest::newRow("French") << 3 << "Le fichier « "
+                                << "Erreur d'enregistrement !";
     }
     void failedSaveTellsAndKeepsDataChanged()
     {

@@ -1,6 +1,6 @@
 // The dialogs that edit list rows, and the list views with their columns.
-#include "common/language.h"
 #include "common/twips.h"
+#include "platform/language.h"
 #include "profile/profile_lists.h"
 #include "remote/comment_edit_dialog.h"
 #include "remote/list_view_setup.h"
@@ -138,8 +138,9 @@ private slots:
                                 << QStringList{"Kommentarzeile ändern ...", "&Speichern",
                                                "&Abbrechen"};
         QTest::newRow("English") << 2 << QStringList{"Edit comment line ...", "&Save", "&Cancel"};
-        QTest::newRow("French: built-in English")
-            << 3 << QStringList{"Edit comment line ...", "&Save", "&Cancel"};
+        QTest::newRow("French") << 3
+                                << QStringList{"Modifier la ligne de commentaire ...",
+                                               "&Enregistrer", "&Annuler"};
     }
     void commentEditorTexts()
     {
@@ -163,7 +164,10 @@ private slots:
         const QStringList english{"Document measurement result ...",
                                   "Measurement point:", "Measurement comment:", "&Save", "&Cancel"};
         QTest::newRow("English") << 2 << english;
-        QTest::newRow("Italian: built-in English") << 4 << english;
+        QTest::newRow("Italian") << 4
+                                 << QStringList{"Documentazione del risultato di misura ...",
+                                                "Punto di misura:", "Commento alla misura:",
+                                                "&Salva", "&Annulla"};
     }
     void measurementEditorTexts()
     {
@@ -284,9 +288,12 @@ private slots:
         QTest::newRow("both fields, each character once")
             << false << 2 << QString::fromUtf8("€1") << QString::fromUtf8("€ and 😀")
             << english + QString::fromUtf8("€ 😀") << QString::fromUtf8("€");
-        QTest::newRow("control character, French in English") << true << 3 << ""
-                                                              << "bell\x07" << english + "U+0007"
-                                                              << "\x07";
+        QTest::newRow("control character, French")
+            << true << 3 << ""
+            << "bell\x07"
+            << QString::fromUtf8("Ces caractères ne peuvent pas être enregistrés dans les fichiers "
+                                 "de profil : U+0007")
+            << "\x07";
         QTest::newRow("ISO 8859-1 is saved") << false << 1 << QString::fromUtf8("Pol L1 ±")
                                              << QString::fromUtf8("23°C, ±0,5 µm") << ""
                                              << "";
@@ -380,8 +387,14 @@ private slots:
                                 "Th[ms]",   "Tf[ms]",   "Serie Nr.",      "Kommentar"}
             << QStringList{"Nr.", "Kommentar"};
         QTest::newRow("English") << 2 << english << QStringList{"No.", "Comment"};
-        QTest::newRow("French keeps the built-in English")
-            << 3 << english << QStringList{"No.", "Comment"};
+        QTest::newRow("French") << 3 << QStringList{"Pt mes.",    "Date",           "Heure",
+                                                    "Valeur",     "Unité",          "Icons[A]",
+                                                    "I[A]",       "I CTsens[mV/A]", "I CT[A]",
+                                                    "Alpha[1/K]", "T[°C]",          "Ueut[mV]",
+                                                    "Uct[mV]",    "Ush[mV]",        "Tm[ms]",
+                                                    "Th[ms]",     "Tf[ms]",         "N° série",
+                                                    "Commentaire"}
+                                << QStringList{"N°", "Commentaire"};
     }
     void headersFollowLanguage()
     {

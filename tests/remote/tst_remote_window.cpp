@@ -43,18 +43,22 @@ private slots:
         QTest::addColumn<QString>("preset3");
         QTest::addColumn<QString>("clamp");
         QTest::addColumn<QString>("readout");
+        QTest::addColumn<QString>("saveQuestion");
         QTest::newRow("German") << 1 << "VO-ZAze Fernsteuerung"
                                 << "Strom 3 einstellen"
                                 << "Strommesszange CT ein"
-                                << "Messwertspeicher &auslesen";
+                                << "Messwertspeicher &auslesen"
+                                << "Es wurden Daten geändert, speichern?";
         QTest::newRow("English") << 2 << "VO-ZAze Remote Control"
                                  << "Set current 3"
                                  << "Current clamp CT on"
-                                 << "&Readout instrument memory";
-        QTest::newRow("French keeps built-in") << 3 << "VO-ZAze Fernsteuerung"
-                                               << "Strom 3 einstellen"
-                                               << "Strommesszange CT ein"
-                                               << "Messwertspeicher &auslesen";
+                                 << "&Readout instrument memory"
+                                 << "Data has been changed, save?";
+        QTest::newRow("French") << 3 << "Commande à distance VO-ZAze"
+                                << "Régler le courant 3"
+                                << "Pince ampèremétrique CT activée"
+                                << "&Lire la mémoire de l'appareil"
+                                << "Les données ont été modifiées. Enregistrer ?";
     }
     void textsFollowTheLanguage()
     {
@@ -69,10 +73,7 @@ private slots:
         QCOMPARE(f.control<QPushButton>("But_Strom2")->text(), preset3);
         QCOMPARE(f.control<QCheckBox>("Chk_Clamp")->text(), clamp);
         QCOMPARE(f.window->findChild<QAction*>("mnu_readeeprom")->text(), readout);
-        // A question is never blank: languages without texts ask in English.
-        QCOMPARE(f.window->texts().saveQuestion,
-                 language == 1 ? QStringLiteral("Es wurden Daten geändert, speichern?")
-                               : QStringLiteral("Data has been changed, save?"));
+        QTEST(f.window->texts().saveQuestion, "saveQuestion");
     }
 
     void storedPresetsComeBackAndAreStoredOnClose()

@@ -9,6 +9,8 @@
 #include <QProcess>
 #include <QTest>
 
+#include <map>
+
 using Answer = std::optional<QString>;
 Q_DECLARE_METATYPE(Answer)
 
@@ -21,7 +23,8 @@ private slots:
         QTest::addColumn<QString>("caption");
         QTest::newRow("German") << 1 << "Version";
         QTest::newRow("English") << 2 << "Version";
-        QTest::newRow("French keeps built-in") << 3 << "Version:";
+        QTest::newRow("French") << 3 << "Version";
+        QTest::newRow("Italian") << 4 << "Versione";
     }
     void showsTheVersion()
     {
@@ -87,9 +90,8 @@ private slots:
                                        << "Eingabefehler";
         QTest::newRow("wrong, English") << 2 << Answer("77") << false << "Wrong password !"
                                         << "Input error";
-        QTest::newRow("wrong, Italian in English")
-            << 4 << Answer("x") << false << "Wrong password !"
-            << "Input error";
+        QTest::newRow("wrong, Italian") << 4 << Answer("x") << false << "Password errata!"
+                                        << "Errore di immissione";
         QTest::newRow("right") << 1 << Answer(QString::fromLatin1(calibration::Password)) << true
                                << ""
                                << "";
@@ -103,17 +105,23 @@ private slots:
         QFETCH(QString, errorTitle);
         ScriptedPrompter prompter;
         prompter.inputs.enqueue(entry);
-        QCOMPARE(askCalibrationPassword(prompter, language), accepted);
+        QCOMPARE(calibration::askPassword(prompter, language), accepted);
         QCOMPARE(prompter.inputPrompts.size(), 1);
-        QCOMPARE(prompter.inputPrompts[0],
-                 language == 1 ? QString::fromUtf8("Diese Funktion verstellt die internen "
-                                                   "Kalibrierdaten. Bitte geben Sie das Passwort "
-                                                   "ein !")
-                               : QStringLiteral("This function changes the intern calibration. "
-                                                "please enter the password !"));
-        QCOMPARE(prompter.inputTitles[0], language == 1
-                                              ? QStringLiteral("Hardware Initialisation")
-                                              : QStringLiteral("Hardware initialisation"));
+        const std::map<int, std::pair<QString, QString>> prompts{
+            {1,
+             {QString::fromUtf8("Diese Funktion verstellt die internen Kalibrierdaten. Bitte geben "
+                                "Sie das Passwort ein !"),
+              QStringLiteral("Hardware Initialisation")}},
+            {2,
+             {QStringLiteral("This function changes the intern calibration. please enter the "
+                             "password !"),
+              QStringLiteral("Hardware initialisation")}},
+            {4,
+             {QStringLiteral("Questa funzione modifica la calibrazione interna. Inserisca la "
+                             "password!"),
+              QStringLiteral("Inizializzazione hardware")}}};
+        QCOMPARE(prompter.inputPrompts[0], prompts.at(language).first);
+        QCOMPARE(prompter.inputTitles[0], prompts.at(language).second);
         if (error.isEmpty())
             QVERIFY(prompter.asked.isEmpty());
         else

@@ -70,11 +70,11 @@ private slots:
                                  << "&Cancel"
                                  << "&Update Firmware"
                                  << "Opt_English";
-        QTest::newRow("Italian keeps built-in") << 4 << "Optionen"
-                                                << "Schnittstelle"
-                                                << "Ab&brechen"
-                                                << "Firmware &updaten"
-                                                << "Opt_Italiano";
+        QTest::newRow("Italian") << 4 << "Opzioni"
+                                 << "Selezione porta"
+                                 << "&Annulla"
+                                 << "Aggiorna &firmware"
+                                 << "Opt_Italiano";
     }
     void loadSelectsTheCurrentChoiceAndSetsTheTexts()
     {
@@ -427,7 +427,7 @@ private slots:
 
     // French has no texts: the choice is stored, and windows opened later keep their built-in
     // texts (their messages are English rather than blank).
-    void frenchIsStoredAndLaterWindowsKeepBuiltInTexts()
+    void frenchIsStoredAndLaterWindowsSpeakIt()
     {
         Options app;
         app.open(2);
@@ -436,20 +436,20 @@ private slots:
         QCOMPARE(app.stored("Optionen", "Sprache"), QStringLiteral("3"));
 
         OptionsDialog next(*app.context, *app.window, {}, bareSystem());
-        QCOMPARE(next.windowTitle(), QStringLiteral("Optionen"));
+        QCOMPARE(next.windowTitle(), QStringLiteral("Options du programme"));
         QCOMPARE(child<QGroupBox>(next, "Fra_Schnittstelle")->title(),
-                 QStringLiteral("Schnittstelle"));
+                 QStringLiteral("Choisir le port"));
         QVERIFY(child<QRadioButton>(next, "Opt_Francais")->isChecked());
         AboutWindow about(*app.context, app.window.get());
-        QCOMPARE(child<QLabel>(about, "Label3")->text(), QStringLiteral("Version:"));
+        QCOMPARE(child<QLabel>(about, "Label3")->text(), QStringLiteral("Version"));
 
-        // The main window keeps the texts it had; its messages stay readable.
+        // The main window's menus and messages follow at once.
         app.port->available = {};
         child<QPushButton>(next, "But_Ok")->click();
-        QCOMPARE(app.prompter.asked.last().text, QStringLiteral("No serialport available!"));
+        QCOMPARE(app.prompter.asked.last().text, QStringLiteral("Aucun port série disponible !"));
     }
 
-    // Qt's own buttons and dialogs speak German only with the German language.
+    // Qt's own buttons and dialogs speak the program's language.
     void qtTextsFollowTheLanguage()
     {
         Options app;
@@ -458,8 +458,12 @@ private slots:
             return QCoreApplication::translate("QPlatformTheme", "Cancel");
         };
         QCOMPARE(cancelWord(), QStringLiteral("Abbrechen"));
-        app.choose("Opt_English");
+        app.choose("Opt_Italiano");
         click(*app.dialog, "But_Ok");
+        QCOMPARE(cancelWord(), QStringLiteral("Annulla"));
+        OptionsDialog next(*app.context, *app.window, {}, bareSystem());
+        child<QRadioButton>(next, "Opt_English")->setChecked(true);
+        child<QPushButton>(next, "But_Ok")->click();
         QCOMPARE(cancelWord(), QStringLiteral("Cancel"));
     }
 };

@@ -46,13 +46,12 @@ private slots:
         QTest::newRow("English") << 2 << "&Remote control"
                                  << "About VO-ZAze Win ..."
                                  << "Error communication ... ";
-        // No texts of their own: built-in captions, English messages (never a blank box).
-        QTest::newRow("French keeps built-in") << 3 << "&Fernsteuerung"
-                                               << "Info zu ZA Dud"
-                                               << "Error communication ... ";
-        QTest::newRow("Italian keeps built-in") << 4 << "&Fernsteuerung"
-                                                << "Info zu ZA Dud"
-                                                << "Error communication ... ";
+        QTest::newRow("French") << 3 << "&Commande à distance"
+                                << "À propos de VO-ZAze Win ..."
+                                << "Erreur de communication ... ";
+        QTest::newRow("Italian") << 4 << "&Controllo remoto"
+                                 << "Informazioni su VO-ZAze Win ..."
+                                 << "Errore di comunicazione ... ";
     }
     void menusFollowTheLanguage()
     {
