@@ -2109,6 +2109,37 @@ Die bisherige Datei bleibt unverändert; die Daten wurden dort nicht gespeichert
     </message>
 </context>
 <context>
+    <name>side_file</name>
+    <message>
+        <source>no &apos;=&apos;</source>
+        <translation>kein „=“</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; needs a name</source>
+        <translation>„%1“ braucht einen Namen</translation>
+    </message>
+    <message>
+        <source>unknown setting &apos;%1&apos;</source>
+        <translation>unbekannte Einstellung „%1“</translation>
+    </message>
+    <message>
+        <source>group &apos;%1&apos; names no point</source>
+        <translation>Gruppe „%1“ nennt keinen Messpunkt</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is neither on nor off</source>
+        <translation>„%1“ ist weder on noch off</translation>
+    </message>
+    <message>
+        <source>%1: %2; kept as written, not used</source>
+        <translation>%1: %2; unverändert aufbewahrt, nicht verwendet</translation>
+    </message>
+    <message>
+        <source>line %1: %2</source>
+        <translation>Zeile %1: %2</translation>
+    </message>
+</context>
+<context>
     <name>storable_text</name>
     <message>
         <source>These characters cannot be stored in the profile files: </source>

@@ -2109,6 +2109,37 @@ L&apos;ancien fichier reste inchangé ; les données n&apos;y ont pas été enre
     </message>
 </context>
 <context>
+    <name>side_file</name>
+    <message>
+        <source>no &apos;=&apos;</source>
+        <translation>aucun « = »</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; needs a name</source>
+        <translation>« %1 » nécessite un nom</translation>
+    </message>
+    <message>
+        <source>unknown setting &apos;%1&apos;</source>
+        <translation>paramètre inconnu « %1 »</translation>
+    </message>
+    <message>
+        <source>group &apos;%1&apos; names no point</source>
+        <translation>le groupe « %1 » ne nomme aucun point de mesure</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is neither on nor off</source>
+        <translation>« %1 » n&apos;est ni on ni off</translation>
+    </message>
+    <message>
+        <source>%1: %2; kept as written, not used</source>
+        <translation>%1 : %2 ; conservé tel quel, non utilisé</translation>
+    </message>
+    <message>
+        <source>line %1: %2</source>
+        <translation>ligne %1 : %2</translation>
+    </message>
+</context>
+<context>
     <name>storable_text</name>
     <message>
         <source>These characters cannot be stored in the profile files: </source>

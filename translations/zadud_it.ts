@@ -2109,6 +2109,37 @@ Il file precedente resta invariato; i dati non vi sono stati salvati.</translati
     </message>
 </context>
 <context>
+    <name>side_file</name>
+    <message>
+        <source>no &apos;=&apos;</source>
+        <translation>nessun &apos;=&apos;</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; needs a name</source>
+        <translation>&apos;%1&apos; richiede un nome</translation>
+    </message>
+    <message>
+        <source>unknown setting &apos;%1&apos;</source>
+        <translation>impostazione sconosciuta &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>group &apos;%1&apos; names no point</source>
+        <translation>il gruppo &apos;%1&apos; non indica alcun punto di misura</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is neither on nor off</source>
+        <translation>&apos;%1&apos; non è né on né off</translation>
+    </message>
+    <message>
+        <source>%1: %2; kept as written, not used</source>
+        <translation>%1: %2; conservato così com&apos;è, non utilizzato</translation>
+    </message>
+    <message>
+        <source>line %1: %2</source>
+        <translation>riga %1: %2</translation>
+    </message>
+</context>
+<context>
     <name>storable_text</name>
     <message>
         <source>These characters cannot be stored in the profile files: </source>

@@ -19,7 +19,7 @@ AssessedListModel::AssessedListModel(ProfileLists& lists, int language, QObject*
 QStringList AssessedListModel::openProfile(const QString& basePath)
 {
     basePath_ = basePath;
-    AssessmentContext context = AssessmentContext::load(basePath);
+    AssessmentContext context = AssessmentContext::load(basePath, language_);
     previous_ = std::move(context.previous);
     settings_ = std::move(context.settings);
     problems_ = context.problems;
@@ -31,7 +31,7 @@ QStringList AssessedListModel::reload()
 {
     if (basePath_.isEmpty())
         return {};
-    const side_file::LoadResult loaded = side_file::load(basePath_);
+    const side_file::LoadResult loaded = side_file::load(basePath_, language_);
     settings_ = loaded.parsed.settings;
     // Unreadable: no limit is known, so none may pass on the default of "none".
     settings_.damagedDefault = settings_.damagedDefault || !loaded.ok;

@@ -1,16 +1,17 @@
 #include "assessment/assessment_context.h"
 
-AssessmentContext AssessmentContext::load(const QString& basePath)
+AssessmentContext AssessmentContext::load(const QString& basePath, int language)
 {
-    return load(basePath, FolderPreviousTests());
+    return load(basePath, FolderPreviousTests(), language);
 }
 
-AssessmentContext AssessmentContext::load(const QString& basePath, const PreviousTestSource& source)
+AssessmentContext AssessmentContext::load(const QString& basePath, const PreviousTestSource& source,
+                                          int language)
 {
     AssessmentContext context;
     if (basePath.isEmpty())
         return context;
-    const side_file::LoadResult loaded = side_file::load(basePath);
+    const side_file::LoadResult loaded = side_file::load(basePath, language);
     context.settings = loaded.parsed.settings;
     context.problems = loaded.parsed.problems;
     if (!loaded.ok) {

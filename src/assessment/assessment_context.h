@@ -12,6 +12,8 @@ struct AssessmentContext {
 
     // Nothing for an empty base path. The previous test comes from the source, by default the
     // profile's folder.
-    static AssessmentContext load(const QString& basePath);
-    static AssessmentContext load(const QString& basePath, const PreviousTestSource& source);
+    // language: the language of the problems said about the side file.
+    static AssessmentContext load(const QString& basePath, int language = language::English);
+    static AssessmentContext load(const QString& basePath, const PreviousTestSource& source,
+                                  int language = language::English);
 };

@@ -3,6 +3,7 @@
 #include "assessment/assessment_rules.h"
 #include "assessment/row_reading.h"
 #include "platform/bounded_file.h"
+#include "platform/text_catalogue.h"
 
 #include <QDir>
 #include <QFile>
@@ -122,7 +123,8 @@ QString numberText(const AssessmentSettings& settings, Setting setting, double v
                : assessment_rules::spelling(spelled, value);
 }
 
-QString takeNumber(Setting setting, const QString& value, AssessmentSettings& settings)
+QString takeNumber(Setting setting, const QString& value, AssessmentSettings& settings,
+                   int language)
 {
     const QString key = assessment_rules::keyOf(setting);
     if (setting == Setting::MinimumCurrent && onOff(value) == false) {
@@ -131,7 +133,7 @@ QString takeNumber(Setting setting, const QString& value, AssessmentSettings& se
     }
     const assessment_rules::Number number = assessment_rules::number(setting, value);
     if (!number.value)
-        return number.problem.text(language::English);
+        return number.problem.text(language);
     if (double* target = numberOf(setting, settings))
         *target = *number.value;
     else
@@ -144,15 +146,15 @@ QString takeNumber(Setting setting, const QString& value, AssessmentSettings& se
 }
 
 QString takeLimit(const QString& key, const QString& argument, const QString& value,
-                  AssessmentSettings& settings)
+                  AssessmentSettings& settings, int language)
 {
     if (key == QLatin1String("limit"))
         if (const Problem problem = assessment_rules::pointProblem(argument))
-            return problem.text(language::English);
+            return problem.text(language);
     const QStringList parts = value.split(QLatin1Char(' '), Qt::SkipEmptyParts);
     const auto limit = parts.size() == 2 ? parseLimit(parts[0], parts[1]) : std::nullopt;
     if (!limit)
-        return Problem{Problem::NoLimit, value}.text(language::English);
+        return Problem{Problem::NoLimit, value}.text(language);
     if (key == QLatin1String("default")) {
         settings.defaultLimit = limit;
         return {};
@@ -165,29 +167,29 @@ QString takeLimit(const QString& key, const QString& argument, const QString& va
 }
 
 // One "key [argument] = value" line into settings; the problem when it cannot be taken.
-QString takeLine(const QString& line, AssessmentSettings& settings)
+QString takeLine(const QString& line, AssessmentSettings& settings, int language)
 {
+    const TextCatalogue tr(language, "side_file");
     const qsizetype equals = line.lastIndexOf(QLatin1Char('='));
     if (equals < 0)
-        return QStringLiteral("no '='");
+        return tr("no '='");
     const auto [key, argument] = subjectOf(line);
     const QString value = line.mid(equals + 1).trimmed();
     const bool takesArgument = key == QLatin1String("limit") || key == QLatin1String("group") ||
                                key == QLatin1String("compensation");
     if (takesArgument == argument.isEmpty())
-        return takesArgument
-                   ? QStringLiteral("'%1' needs a name").arg(key)
-                   : QStringLiteral("unknown setting '%1'").arg(line.left(equals).trimmed());
+        return takesArgument ? tr("'%1' needs a name").arg(key)
+                             : tr("unknown setting '%1'").arg(line.left(equals).trimmed());
 
     if (key == QLatin1String("limit") || key == QLatin1String("default"))
-        return takeLimit(key, argument, value, settings);
+        return takeLimit(key, argument, value, settings, language);
     if (key == QLatin1String("group")) {
         const QStringList points = assessment_rules::splitPoints(value);
         if (points.isEmpty())
-            return QStringLiteral("group '%1' names no point").arg(argument);
+            return tr("group '%1' names no point").arg(argument);
         for (const QString& point : points)
             if (const Problem problem = assessment_rules::pointProblem(point))
-                return problem.text(language::English);
+                return problem.text(language);
         settings.groups.append({argument, points});
         return {};
     }
@@ -195,7 +197,7 @@ QString takeLine(const QString& line, AssessmentSettings& settings)
         key == QLatin1String("check-corrected")) {
         const auto on = onOff(value);
         if (!on)
-            return QStringLiteral("'%1' is neither on nor off").arg(value);
+            return tr("'%1' is neither on nor off").arg(value);
         if (key == QLatin1String("compensation"))
             settings.compensation.insert(argument, *on);
         else if (key == QLatin1String("auto-groups"))
@@ -205,8 +207,8 @@ QString takeLine(const QString& line, AssessmentSettings& settings)
         return {};
     }
     if (const auto setting = settingOf(key))
-        return takeNumber(*setting, value, settings);
-    return QStringLiteral("unknown setting '%1'").arg(line.left(equals).trimmed());
+        return takeNumber(*setting, value, settings, language);
+    return tr("unknown setting '%1'").arg(line.left(equals).trimmed());
 }
 
 // A line that could not be read: kept as written, and the limit it meant is not known.
@@ -281,17 +283,23 @@ QString limitText(const ResistanceLimit& limit)
     return limitNumber(limit) + QLatin1Char(' ') + limit.unit;
 }
 
-QStringList problemLines(const QString& basePath, const QStringList& problems)
+QStringList problemLines(const QString& basePath, const QStringList& problems, int language)
 {
+    const TextCatalogue tr(language, "side_file");
     QStringList lines;
-    for (const QString& problem : problems)
-        lines.append(QStringLiteral("%1: %2; kept as written, not used")
+    for (QString problem : problems) {
+        // A rule's sentence may end in a full stop; the line goes on after it.
+        if (problem.endsWith(QLatin1Char('.')))
+            problem.chop(1);
+        lines.append(tr("%1: %2; kept as written, not used")
                          .arg(QDir::toNativeSeparators(pathFor(basePath)), problem));
+    }
     return lines;
 }
 
-Parsed parse(const QByteArray& text)
+Parsed parse(const QByteArray& text, int language)
 {
+    const TextCatalogue tr(language, "side_file");
     Parsed parsed;
     const QStringList lines = decode(text).split(QLatin1Char('\n'));
     for (qsizetype i = 0; i < lines.size(); ++i) {
@@ -306,8 +314,8 @@ Parsed parse(const QByteArray& text)
             line = line.mid(OldKeptMark.size());
         if (line.trimmed().isEmpty() || line.trimmed().startsWith(QLatin1Char('#')))
             continue;
-        if (const QString problem = takeLine(line, parsed.settings); !problem.isEmpty()) {
-            parsed.problems.append(QStringLiteral("line %1: %2").arg(i + 1).arg(problem));
+        if (const QString problem = takeLine(line, parsed.settings, language); !problem.isEmpty()) {
+            parsed.problems.append(tr("line %1: %2").arg(i + 1).arg(problem));
             keepDamaged(line, parsed.settings);
         }
     }
@@ -343,7 +351,7 @@ QByteArray encode(const AssessmentSettings& settings)
     return text.toUtf8();
 }
 
-LoadResult load(const QString& basePath)
+LoadResult load(const QString& basePath, int language)
 {
     LoadResult result;
     const bounded_file::Content file =
@@ -352,10 +360,10 @@ LoadResult load(const QString& basePath)
         return result;
     if (!file.isRead()) {
         result.ok = false;
-        result.error = file.problem();
+        result.error = file.problem(language);
         return result;
     }
-    result.parsed = parse(file.data);
+    result.parsed = parse(file.data, language);
     return result;
 }
 

@@ -87,7 +87,7 @@ struct Parsed {
 
 // Reads the text of a side file (UTF-8, else Latin-1); a line it cannot take is reported and
 // kept verbatim in unreadLines, the rest used.
-Parsed parse(const QByteArray& text);
+Parsed parse(const QByteArray& text, int language = language::English);
 QByteArray encode(const AssessmentSettings& settings);
 
 // A limit as written on the command line or in the file: "120" and "uOhm" (also "µOhm",
@@ -104,14 +104,15 @@ std::pair<QString, QString> subjectOf(const QString& line);
 QString settingText(const AssessmentSettings& settings, assessment_rules::Setting setting);
 // One line per problem of a side file, naming the file: "<path>: line 4: …; kept as written,
 // not used". Every caller reports a side file's problems with these lines.
-QStringList problemLines(const QString& basePath, const QStringList& problems);
+QStringList problemLines(const QString& basePath, const QStringList& problems,
+                         int language = language::English);
 
 struct LoadResult {
     bool ok = true; // false only when a file is there but cannot be read
     QString error;
     Parsed parsed; // default settings when there is no file
 };
-LoadResult load(const QString& basePath);
+LoadResult load(const QString& basePath, int language = language::English);
 // Written whole to a temporary file that then replaces the old one; the reason on failure.
 std::optional<QString> save(const QString& basePath, const AssessmentSettings& settings);
 // Notes in the side file whether the instrument's temperature compensation was on for the row

@@ -16,14 +16,15 @@ namespace assessment_output {
 
 std::optional<AssessmentSettings> loadSettings(CliSession& cli, const QString& basePath)
 {
-    const side_file::LoadResult loaded = side_file::load(basePath);
+    const side_file::LoadResult loaded = side_file::load(basePath, cli.language());
     if (!loaded.ok) {
         const TextCatalogue tr(cli.language(), "assessment_output");
         cli.fail(exit_code::FileError,
                  tr("cannot read %1: %2").arg(side_file::pathFor(basePath), loaded.error));
         return std::nullopt;
     }
-    for (const QString& line : side_file::problemLines(basePath, loaded.parsed.problems))
+    for (const QString& line :
+         side_file::problemLines(basePath, loaded.parsed.problems, cli.language()))
         cli.errors << "zadud-cli: " << line << Qt::endl;
     return loaded.parsed.settings;
 }

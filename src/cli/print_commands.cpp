@@ -45,12 +45,13 @@ std::optional<PrintSource> loadSource(CliSession& session, const QString& basePa
     const profile_files::LoadResult loaded =
         profile_files::loadProfileFiles(basePath, profile_files::OpenThreshold);
     if (loaded.status == profile_files::LoadStatus::Loaded) {
-        PrintSource source = PrintSource::fromProfile(basePath, loaded.content);
+        PrintSource source = PrintSource::fromProfile(basePath, loaded.content, language);
         // The full path, as the window writes it: a protocol says the same whoever made it.
         source.projectName = QDir::toNativeSeparators(
             QDir::cleanPath(QFileInfo(source.projectName).absoluteFilePath()));
         // What of the side file the protocol's assessment could not use.
-        for (const QString& line : side_file::problemLines(basePath, source.assessment->problems))
+        for (const QString& line :
+             side_file::problemLines(basePath, source.assessment->problems, language))
             session.errors << "zadud-cli: " << line << Qt::endl;
         return source;
     }

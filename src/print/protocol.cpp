@@ -136,10 +136,11 @@ void exportProtocol(PrintModule& module, const PrintSource& source, int language
 
 } // namespace
 
-PrintSource PrintSource::fromProfile(const QString& basePath, const ProfileContent& content)
+PrintSource PrintSource::fromProfile(const QString& basePath, const ProfileContent& content,
+                                     int language)
 {
     return {content.header, basePath + profile_files::HeaderExtension, content.comments,
-            content.rows, ProtocolAssessment::forProfile(basePath, content.rows)};
+            content.rows, ProtocolAssessment::forProfile(basePath, content.rows, language)};
 }
 
 QString PrintSource::jobName() const

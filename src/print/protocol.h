@@ -22,7 +22,9 @@ struct PrintSource {
     std::optional<ProtocolAssessment> assessment;
 
     // A profile read from the files at basePath, with its assessment.
-    static PrintSource fromProfile(const QString& basePath, const ProfileContent& content);
+    // language: the language of the notes about the profile's side file.
+    static PrintSource fromProfile(const QString& basePath, const ProfileContent& content,
+                                   int language);
 
     // "ID: " + object id + ", " + object type.
     QString jobName() const;

@@ -61,9 +61,11 @@ int tableLines(const ProtocolAssessment& assessment)
 } // namespace
 
 ProtocolAssessment ProtocolAssessment::forProfile(const QString& basePath,
-                                                  const QList<MeasurementRecord>& records)
+                                                  const QList<MeasurementRecord>& records,
+                                                  int language)
 {
-    const AssessmentContext context = AssessmentContext::load(basePath);
+    const AssessmentContext context =
+        AssessmentContext::load(basePath, FolderPreviousTests(), language);
     return {context.settings, assessment::assess(records, context.settings, context.previous),
             context.previous, context.problems};
 }

@@ -14,7 +14,7 @@ struct ProtocolAssessment {
 
     // The records of the profile at basePath assessed against its side file and previous test.
     static ProtocolAssessment forProfile(const QString& basePath,
-                                         const QList<MeasurementRecord>& records);
+                                         const QList<MeasurementRecord>& records, int language);
     // Whether there is anything to print: limits, a group with a deviation, a corrected value,
     // a previous test or a problem.
     bool hasContent() const;

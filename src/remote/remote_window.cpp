@@ -471,7 +471,8 @@ void RemoteWindow::assessmentProfileChanged()
     // Said once per opened profile; the damaged lines stay in the file as they are.
     const QStringList problems = profileView_->assessedModel().openProfile(basePath);
     if (!problems.isEmpty())
-        context_.prompter.tell(side_file::problemLines(basePath, problems).join(QLatin1Char('\n')),
+        context_.prompter.tell(side_file::problemLines(basePath, problems, context_.state.language)
+                                   .join(QLatin1Char('\n')),
                                texts_.limitsTitle, Prompter::Icon::Exclamation);
 }
 

@@ -112,6 +112,43 @@ private slots:
         QCOMPARE(parsed.settings.changeThreshold, 15.0);
     }
 
+    // The problems are said in the reader's language, the file's own words ("balance-threshold")
+    // as they stand.
+    void problemLinesSpeakTheLanguage_data()
+    {
+        QTest::addColumn<int>("language");
+        QTest::addColumn<QStringList>("lines");
+        const QString file = QDir::toNativeSeparators("/p/Q12 2026 3 14.limits");
+        QTest::newRow("English")
+            << 2
+            << QStringList{file + ": line 1: no '='; kept as written, not used",
+                           file + ": line 2: 'lots' is no number for balance-threshold; kept as "
+                                  "written, not used"};
+        QTest::newRow("German") << 1
+                                << QStringList{file + QString::fromUtf8(": Zeile 1: kein „=“; "
+                                                                        "unverändert aufbewahrt, "
+                                                                        "nicht verwendet"),
+                                               file + QString::fromUtf8(
+                                                          ": Zeile 2: „lots“ ist keine Zahl für "
+                                                          "balance-threshold; unverändert "
+                                                          "aufbewahrt, nicht verwendet")};
+        QTest::newRow("French")
+            << 3
+            << QStringList{file + QString::fromUtf8(" : ligne 1 : aucun « = » ; "
+                                                    "conservé tel quel, non "
+                                                    "utilisé"),
+                           file + QString::fromUtf8(" : ligne 2 : « lots » n'est pas un "
+                                                    "nombre valide pour balance-threshold ; "
+                                                    "conservé tel quel, non utilisé")};
+    }
+    void problemLinesSpeakTheLanguage()
+    {
+        QFETCH(int, language);
+        const side_file::Parsed parsed =
+            side_file::parse("nonsense\nbalance-threshold = lots\n", language);
+        QTEST(side_file::problemLines("/p/Q12 2026 3 14", parsed.problems, language), "lines");
+    }
+
     void sideFileSavesAndLoads()
     {
         QTemporaryDir dir;
