@@ -132,8 +132,8 @@ QString withoutMarkup(QString text)
 
 } // namespace
 
-// Every window in each of the four languages: no text is missing, and French and Italian are
-// really translated, not the German or English left standing.
+// Every window in each of the program's languages: no text is missing, and every language
+// beside German and English is really translated, not the German or English left standing.
 class WindowLanguagesTest : public QObject {
     Q_OBJECT
 
@@ -255,7 +255,8 @@ private slots:
         QFETCH(QString, window);
         const Opener open = windows().at(window);
         std::map<int, Texts> shown;
-        for (int language = 1; language <= 4; ++language) {
+        for (const language::Code& code : language::Codes) {
+            const int language = code.value;
             RemoteWindowFixture fixture;
             QVERIFY(fixture.start());
             Keep keep;
@@ -278,7 +279,10 @@ private slots:
         QStringList faults;
         for (const auto& [where, germanText] : german) {
             const QString english = shown[2][where];
-            for (int language = 2; language <= 4; ++language) {
+            for (const language::Code& code : language::Codes) {
+                const int language = code.value;
+                if (language == language::German)
+                    continue;
                 if (!shown[language].count(where)) {
                     faults.append(
                         QStringLiteral("%1 missing in language %2").arg(where).arg(language));
@@ -290,8 +294,9 @@ private slots:
                                       .arg(where)
                                       .arg(language)
                                       .arg(text, germanText));
-                if (language < 3 || !hasWords(text) || same.contains(withoutMarkup(text)) ||
-                    text.contains(portName))
+                // German and English are the design's own texts; every other language translates.
+                if (language == language::English || !hasWords(text) ||
+                    same.contains(withoutMarkup(text)) || text.contains(portName))
                     continue;
                 if (text == germanText || text == english)
                     faults.append(QStringLiteral("%1 in language %2 is untranslated: \"%3\"")
