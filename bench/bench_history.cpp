@@ -4,6 +4,7 @@
 // uses the sizes of the goals (2,000 profiles, 1,000,000 rows, 1,000 tests).
 #include "history/history_archive.h"
 #include "history/history_sync.h"
+#include "platform/language.h"
 #include "postgres_server.h"
 #include "profile/object_id.h"
 #include "profile/profile_files.h"
@@ -74,14 +75,15 @@ void importFigure(const QString& folder, int profiles)
     const double reading = seconds(timer);
 
     QString error;
-    auto archive = HistoryArchive::open(ArchiveAddress::file(folder + "/import.sqlite"), &error);
+    auto archive = HistoryArchive::open(ArchiveAddress::file(folder + "/import.sqlite"),
+                                        language::English, &error);
     if (!archive) {
         std::printf("import: %s\n", qPrintable(error));
         return;
     }
     timer.restart();
     for (const QString& base : bases)
-        archive->record(*test_version::read(base).version, false);
+        archive->record(*test_version::read(base, language::English).version, false);
     const double importing = seconds(timer);
     std::printf("import of %d profiles of %d rows: %.2f s, reading the files alone %.2f s, "
                 "ratio %.2f (goal < 3)\n",
@@ -91,7 +93,7 @@ void importFigure(const QString& folder, int profiles)
 void trendFigure(const char* name, const ArchiveAddress& address, int rows)
 {
     QString error;
-    auto archive = HistoryArchive::open(address, &error);
+    auto archive = HistoryArchive::open(address, language::English, &error);
     if (!archive) {
         std::printf("trend on %s: %s\n", name, qPrintable(error));
         return;
@@ -121,8 +123,9 @@ void trendFigure(const char* name, const ArchiveAddress& address, int rows)
 void syncFigure(const QString& folder, const ArchiveAddress& server, int tests)
 {
     QString error;
-    auto local = HistoryArchive::open(ArchiveAddress::file(folder + "/queue.sqlite"), &error);
-    auto remote = local ? HistoryArchive::open(server, &error) : nullptr;
+    auto local = HistoryArchive::open(ArchiveAddress::file(folder + "/queue.sqlite"),
+                                      language::English, &error);
+    auto remote = local ? HistoryArchive::open(server, language::English, &error) : nullptr;
     if (!remote) {
         std::printf("sync: %s\n", qPrintable(error));
         return;

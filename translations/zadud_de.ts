@@ -20,6 +20,25 @@
     </message>
 </context>
 <context>
+    <name>ArchiveAddress</name>
+    <message>
+        <source>no archive given</source>
+        <translation>keine Prüfhistorie angegeben</translation>
+    </message>
+    <message>
+        <source>%1 is no postgresql://user@host:port/database address</source>
+        <translation>%1 ist keine Adresse der Form postgresql://benutzer@host:port/datenbank</translation>
+    </message>
+    <message>
+        <source>the address holds a password: give it in ~/.pgpass or PGPASSWORD instead</source>
+        <translation>die Adresse enthält ein Passwort: geben Sie es stattdessen in ~/.pgpass oder PGPASSWORD an</translation>
+    </message>
+    <message>
+        <source>%1 names no database</source>
+        <translation>%1 nennt keine Datenbank</translation>
+    </message>
+</context>
+<context>
     <name>AssessmentDialogTexts</name>
     <message>
         <source>Limits and assessment ...</source>
@@ -244,6 +263,53 @@
     <message>
         <source>The firmware file %1 holds no data.</source>
         <translation>Die Firmwaredatei %1 enthält keine Daten.</translation>
+    </message>
+</context>
+<context>
+    <name>HistoryArchive</name>
+    <message>
+        <source>the test history %1 cannot be created: %2</source>
+        <translation>die Prüfhistorie %1 kann nicht angelegt werden: %2</translation>
+    </message>
+    <message>
+        <source>the test history %1 cannot be used: %2</source>
+        <translation>die Prüfhistorie %1 kann nicht benutzt werden: %2</translation>
+    </message>
+    <message>
+        <source>the test history %1 cannot be opened: %2</source>
+        <translation>die Prüfhistorie %1 kann nicht geöffnet werden: %2</translation>
+    </message>
+    <message>
+        <source>the test history %1 cannot be read: %2</source>
+        <translation>die Prüfhistorie %1 kann nicht gelesen werden: %2</translation>
+    </message>
+    <message>
+        <source>the test history %1 cannot be written: %2</source>
+        <translation>die Prüfhistorie %1 kann nicht geschrieben werden: %2</translation>
+    </message>
+    <message>
+        <source>the test history %1 cannot be set up: %2</source>
+        <translation>die Prüfhistorie %1 kann nicht eingerichtet werden: %2</translation>
+    </message>
+    <message>
+        <source>no folder %1</source>
+        <translation>kein Ordner %1</translation>
+    </message>
+    <message>
+        <source>the Qt SQL driver for it is not installed</source>
+        <translation>der Qt-SQL-Treiber dafür ist nicht installiert</translation>
+    </message>
+    <message>
+        <source>no schema version</source>
+        <translation>keine Schemaversion</translation>
+    </message>
+    <message>
+        <source>The test history %1 was written by a newer program (schema %2, this program knows %3): it is opened read-only.</source>
+        <translation>Die Prüfhistorie %1 wurde von einem neueren Programm geschrieben (Schema %2, dieses Programm kennt %3): sie wird nur zum Lesen geöffnet.</translation>
+    </message>
+    <message>
+        <source>no version %1</source>
+        <translation>keine Version %1</translation>
     </message>
 </context>
 <context>
@@ -713,6 +779,13 @@ Bitte diesen Auftrag zuerst beenden oder abbrechen!</translation>
     <message>
         <source>Delete item?</source>
         <translation>Eintrag löschen?</translation>
+    </message>
+</context>
+<context>
+    <name>RecorderWorker</name>
+    <message>
+        <source>The test is not in the test history: %1</source>
+        <translation>Die Prüfung ist nicht in der Prüfhistorie: %1</translation>
     </message>
 </context>
 <context>
@@ -2148,6 +2221,17 @@ Die bisherige Datei bleibt unverändert; die Daten wurden dort nicht gespeichert
     <message>
         <source>Invalid characters</source>
         <translation>Ungültige Zeichen</translation>
+    </message>
+</context>
+<context>
+    <name>test_version</name>
+    <message>
+        <source>%1 is missing</source>
+        <translation>%1 fehlt</translation>
+    </message>
+    <message>
+        <source>the %1 file is damaged</source>
+        <translation>die %1-Datei ist beschädigt</translation>
     </message>
 </context>
 </TS>

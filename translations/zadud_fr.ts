@@ -20,6 +20,25 @@
     </message>
 </context>
 <context>
+    <name>ArchiveAddress</name>
+    <message>
+        <source>no archive given</source>
+        <translation>aucun historique indiqué</translation>
+    </message>
+    <message>
+        <source>%1 is no postgresql://user@host:port/database address</source>
+        <translation>%1 n&apos;est pas une adresse postgresql://utilisateur@hôte:port/base</translation>
+    </message>
+    <message>
+        <source>the address holds a password: give it in ~/.pgpass or PGPASSWORD instead</source>
+        <translation>l&apos;adresse contient un mot de passe : indiquez-le plutôt dans ~/.pgpass ou PGPASSWORD</translation>
+    </message>
+    <message>
+        <source>%1 names no database</source>
+        <translation>%1 ne nomme aucune base de données</translation>
+    </message>
+</context>
+<context>
     <name>AssessmentDialogTexts</name>
     <message>
         <source>Limits and assessment ...</source>
@@ -244,6 +263,53 @@
     <message>
         <source>The firmware file %1 holds no data.</source>
         <translation>Le fichier de micrologiciel %1 ne contient aucune donnée.</translation>
+    </message>
+</context>
+<context>
+    <name>HistoryArchive</name>
+    <message>
+        <source>the test history %1 cannot be created: %2</source>
+        <translation>l&apos;historique des essais %1 ne peut pas être créé : %2</translation>
+    </message>
+    <message>
+        <source>the test history %1 cannot be used: %2</source>
+        <translation>l&apos;historique des essais %1 ne peut pas être utilisé : %2</translation>
+    </message>
+    <message>
+        <source>the test history %1 cannot be opened: %2</source>
+        <translation>l&apos;historique des essais %1 ne peut pas être ouvert : %2</translation>
+    </message>
+    <message>
+        <source>the test history %1 cannot be read: %2</source>
+        <translation>l&apos;historique des essais %1 ne peut pas être lu : %2</translation>
+    </message>
+    <message>
+        <source>the test history %1 cannot be written: %2</source>
+        <translation>l&apos;historique des essais %1 ne peut pas être écrit : %2</translation>
+    </message>
+    <message>
+        <source>the test history %1 cannot be set up: %2</source>
+        <translation>l&apos;historique des essais %1 ne peut pas être mis en place : %2</translation>
+    </message>
+    <message>
+        <source>no folder %1</source>
+        <translation>aucun dossier %1</translation>
+    </message>
+    <message>
+        <source>the Qt SQL driver for it is not installed</source>
+        <translation>le pilote Qt SQL correspondant n&apos;est pas installé</translation>
+    </message>
+    <message>
+        <source>no schema version</source>
+        <translation>aucune version de schéma</translation>
+    </message>
+    <message>
+        <source>The test history %1 was written by a newer program (schema %2, this program knows %3): it is opened read-only.</source>
+        <translation>L&apos;historique des essais %1 a été écrit par un programme plus récent (schéma %2, ce programme connaît %3) : il est ouvert en lecture seule.</translation>
+    </message>
+    <message>
+        <source>no version %1</source>
+        <translation>aucune version %1</translation>
     </message>
 </context>
 <context>
@@ -713,6 +779,13 @@ Terminez ou annulez d&apos;abord cette tâche !</translation>
     <message>
         <source>Delete item?</source>
         <translation>Supprimer l&apos;élément ?</translation>
+    </message>
+</context>
+<context>
+    <name>RecorderWorker</name>
+    <message>
+        <source>The test is not in the test history: %1</source>
+        <translation>L&apos;essai n&apos;est pas dans l&apos;historique des essais : %1</translation>
     </message>
 </context>
 <context>
@@ -2148,6 +2221,17 @@ L&apos;ancien fichier reste inchangé ; les données n&apos;y ont pas été enre
     <message>
         <source>Invalid characters</source>
         <translation>Caractères non valides</translation>
+    </message>
+</context>
+<context>
+    <name>test_version</name>
+    <message>
+        <source>%1 is missing</source>
+        <translation>%1 est absent</translation>
+    </message>
+    <message>
+        <source>the %1 file is damaged</source>
+        <translation>le fichier %1 est endommagé</translation>
     </message>
 </context>
 </TS>

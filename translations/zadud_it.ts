@@ -20,6 +20,25 @@
     </message>
 </context>
 <context>
+    <name>ArchiveAddress</name>
+    <message>
+        <source>no archive given</source>
+        <translation>nessuno storico indicato</translation>
+    </message>
+    <message>
+        <source>%1 is no postgresql://user@host:port/database address</source>
+        <translation>%1 non è un indirizzo postgresql://utente@host:porta/database</translation>
+    </message>
+    <message>
+        <source>the address holds a password: give it in ~/.pgpass or PGPASSWORD instead</source>
+        <translation>l&apos;indirizzo contiene una password: indicarla invece in ~/.pgpass o PGPASSWORD</translation>
+    </message>
+    <message>
+        <source>%1 names no database</source>
+        <translation>%1 non indica alcun database</translation>
+    </message>
+</context>
+<context>
     <name>AssessmentDialogTexts</name>
     <message>
         <source>Limits and assessment ...</source>
@@ -244,6 +263,53 @@
     <message>
         <source>The firmware file %1 holds no data.</source>
         <translation>Il file del firmware %1 non contiene dati.</translation>
+    </message>
+</context>
+<context>
+    <name>HistoryArchive</name>
+    <message>
+        <source>the test history %1 cannot be created: %2</source>
+        <translation>lo storico delle prove %1 non può essere creato: %2</translation>
+    </message>
+    <message>
+        <source>the test history %1 cannot be used: %2</source>
+        <translation>lo storico delle prove %1 non può essere usato: %2</translation>
+    </message>
+    <message>
+        <source>the test history %1 cannot be opened: %2</source>
+        <translation>lo storico delle prove %1 non può essere aperto: %2</translation>
+    </message>
+    <message>
+        <source>the test history %1 cannot be read: %2</source>
+        <translation>lo storico delle prove %1 non può essere letto: %2</translation>
+    </message>
+    <message>
+        <source>the test history %1 cannot be written: %2</source>
+        <translation>lo storico delle prove %1 non può essere scritto: %2</translation>
+    </message>
+    <message>
+        <source>the test history %1 cannot be set up: %2</source>
+        <translation>lo storico delle prove %1 non può essere predisposto: %2</translation>
+    </message>
+    <message>
+        <source>no folder %1</source>
+        <translation>nessuna cartella %1</translation>
+    </message>
+    <message>
+        <source>the Qt SQL driver for it is not installed</source>
+        <translation>il driver Qt SQL necessario non è installato</translation>
+    </message>
+    <message>
+        <source>no schema version</source>
+        <translation>nessuna versione dello schema</translation>
+    </message>
+    <message>
+        <source>The test history %1 was written by a newer program (schema %2, this program knows %3): it is opened read-only.</source>
+        <translation>Lo storico delle prove %1 è stato scritto da un programma più recente (schema %2, questo programma conosce %3): viene aperto in sola lettura.</translation>
+    </message>
+    <message>
+        <source>no version %1</source>
+        <translation>nessuna versione %1</translation>
     </message>
 </context>
 <context>
@@ -713,6 +779,13 @@ Termini o annulli prima questo lavoro!</translation>
     <message>
         <source>Delete item?</source>
         <translation>Eliminare la voce?</translation>
+    </message>
+</context>
+<context>
+    <name>RecorderWorker</name>
+    <message>
+        <source>The test is not in the test history: %1</source>
+        <translation>La prova non è nello storico delle prove: %1</translation>
     </message>
 </context>
 <context>
@@ -2148,6 +2221,17 @@ Il file precedente resta invariato; i dati non vi sono stati salvati.</translati
     <message>
         <source>Invalid characters</source>
         <translation>Caratteri non validi</translation>
+    </message>
+</context>
+<context>
+    <name>test_version</name>
+    <message>
+        <source>%1 is missing</source>
+        <translation>%1 manca</translation>
+    </message>
+    <message>
+        <source>the %1 file is damaged</source>
+        <translation>il file %1 è danneggiato</translation>
     </message>
 </context>
 </TS>

@@ -25,7 +25,7 @@ std::optional<ArchiveAddress> CliSession::archiveAddress(QString* error) const
 {
     if (database.isEmpty())
         return ArchiveAddress::file(ArchiveAddress::defaultLocalPath());
-    const auto given = ArchiveAddress::parse(database, error);
+    const auto given = ArchiveAddress::parse(database, language(), error);
     if (!given && error)
         *error = QStringLiteral("--db: ") + *error;
     return given;
@@ -37,7 +37,7 @@ std::optional<ArchiveAddress> CliSession::serverAddress(QString* error) const
         settings_catalogue::text(app.settings, settings_catalogue::historyServer());
     if (text.trimmed().isEmpty())
         return std::nullopt;
-    const auto address = ArchiveAddress::parse(text, error);
+    const auto address = ArchiveAddress::parse(text, language(), error);
     if (address && !address->isServer()) {
         const TextCatalogue tr(language(), "CliSession");
         *error = tr("%1 is no postgresql:// address").arg(text);
@@ -57,7 +57,7 @@ void CliSession::recordSaved(const QString& basePath)
                    << Qt::endl;
             return;
         }
-        HistoryRecorder::Options options{*local, serverAddress(&error), false};
+        HistoryRecorder::Options options{*local, serverAddress(&error), false, language()};
         history_ = std::make_unique<HistoryRecorder>(options);
     }
     history_->record(basePath);

@@ -9,6 +9,7 @@
 #include "history/history_trend.h"
 #include "history/test_version.h"
 #include "platform/clock.h"
+#include "platform/language.h"
 #include "platform/text_catalogue.h"
 #include "profile/profile_files.h"
 
@@ -92,7 +93,8 @@ std::unique_ptr<HistoryArchive> openArchive(CliSession& session, int& status)
         status = session.fail(exit_code::Usage, error);
         return nullptr;
     }
-    std::unique_ptr<HistoryArchive> archive = HistoryArchive::open(*address, &error);
+    std::unique_ptr<HistoryArchive> archive =
+        HistoryArchive::open(*address, session.language(), &error);
     if (!archive) {
         status = session.fail(exit_code::FileError, error);
         return nullptr;
@@ -169,7 +171,8 @@ int importProfiles(CliSession& session, const CommandArguments& arguments)
     }
     for (qsizetype i = 0; i < bases.size(); ++i) {
         session.progress(tr("importing %1 of %2").arg(i + 1).arg(bases.size()));
-        const test_version::ReadResult read = test_version::read(bases[i]);
+        // The listing is standard output, in English like the rest of it.
+        const test_version::ReadResult read = test_version::read(bases[i], language::English);
         if (!read.version) {
             session.out << "unreadable\t" << bases[i] << '\t' << read.problem << '\n';
             ++unreadable;
@@ -291,7 +294,8 @@ int sync(CliSession& session, const CommandArguments&)
     const auto queued = local->queued();
     if (!queued)
         return session.fail(exit_code::FileError, local->error());
-    std::unique_ptr<HistoryArchive> remote = HistoryArchive::open(*server, &error);
+    std::unique_ptr<HistoryArchive> remote =
+        HistoryArchive::open(*server, session.language(), &error);
     if (!remote) {
         session.errors << "zadud-cli: " << error << Qt::endl;
         session.errors << tr("%1 tests wait to be pushed").arg(queued->size()) << Qt::endl;

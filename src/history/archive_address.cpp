@@ -1,5 +1,8 @@
 #include "history/archive_address.h"
 
+#include "platform/language.h"
+#include "platform/text_catalogue.h"
+
 #include <QStandardPaths>
 #include <QUrl>
 
@@ -20,8 +23,15 @@ QString ArchiveAddress::text() const
     return text + QStringLiteral("%1:%2/%3").arg(host).arg(port).arg(database);
 }
 
-std::optional<ArchiveAddress> ArchiveAddress::parse(const QString& text, QString* error)
+std::optional<ArchiveAddress> ArchiveAddress::parse(const QString& text)
 {
+    return parse(text, language::English, nullptr);
+}
+
+std::optional<ArchiveAddress> ArchiveAddress::parse(const QString& text, int language,
+                                                    QString* error)
+{
+    const TextCatalogue tr(language, "ArchiveAddress");
     const auto fail = [error](const QString& reason) -> std::optional<ArchiveAddress> {
         if (error)
             *error = reason;
@@ -29,18 +39,16 @@ std::optional<ArchiveAddress> ArchiveAddress::parse(const QString& text, QString
     };
     const QString trimmed = text.trimmed();
     if (trimmed.isEmpty())
-        return fail(QStringLiteral("no archive given"));
+        return fail(tr("no archive given"));
     if (!trimmed.startsWith(Scheme + QStringLiteral("://"), Qt::CaseInsensitive) &&
         !trimmed.startsWith(QStringLiteral("postgres://"), Qt::CaseInsensitive))
         return file(trimmed);
 
     const QUrl url(trimmed, QUrl::StrictMode);
     if (!url.isValid() || url.host().isEmpty())
-        return fail(
-            QStringLiteral("%1 is no postgresql://user@host:port/database address").arg(trimmed));
+        return fail(tr("%1 is no postgresql://user@host:port/database address").arg(trimmed));
     if (!url.password().isEmpty())
-        return fail(QStringLiteral("the address holds a password: give it in ~/.pgpass or "
-                                   "PGPASSWORD instead"));
+        return fail(tr("the address holds a password: give it in ~/.pgpass or PGPASSWORD instead"));
     ArchiveAddress address;
     address.kind = Kind::PostgreSQL;
     address.host = url.host();
@@ -48,7 +56,7 @@ std::optional<ArchiveAddress> ArchiveAddress::parse(const QString& text, QString
     address.user = url.userName();
     address.database = url.path().mid(1);
     if (address.database.isEmpty() || address.database.contains(QLatin1Char('/')))
-        return fail(QStringLiteral("%1 names no database").arg(trimmed));
+        return fail(tr("%1 names no database").arg(trimmed));
     return address;
 }
 

@@ -20,8 +20,10 @@ struct ArchiveAddress {
     // The address as the user writes it (a path or the postgresql:// address).
     QString text() const;
 
-    // A path or a postgresql:// address; nothing, with the reason, when it cannot be used.
-    static std::optional<ArchiveAddress> parse(const QString& text, QString* error = nullptr);
+    // A path or a postgresql:// address; nothing, with the reason in `language`, when it
+    // cannot be used.
+    static std::optional<ArchiveAddress> parse(const QString& text);
+    static std::optional<ArchiveAddress> parse(const QString& text, int language, QString* error);
     static ArchiveAddress file(const QString& path);
     // ~/.local/share/zadud/history.sqlite: the user's application data folder.
     static QString defaultLocalPath();

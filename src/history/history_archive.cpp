@@ -1,6 +1,7 @@
 #include "history/history_archive.h"
 
 #include "history/archive_schema.h"
+#include "platform/text_catalogue.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -47,8 +48,8 @@ QVariant dateValue(QDate date)
 
 } // namespace
 
-HistoryArchive::HistoryArchive(const ArchiveAddress& address)
-    : address_(address),
+HistoryArchive::HistoryArchive(const ArchiveAddress& address, int language)
+    : address_(address), language_(language),
       connectionName_(QStringLiteral("zadud-history-") + QUuid::createUuid().toString(QUuid::Id128))
 {
 }
@@ -61,9 +62,10 @@ HistoryArchive::~HistoryArchive()
     QSqlDatabase::removeDatabase(connectionName_);
 }
 
-std::unique_ptr<HistoryArchive> HistoryArchive::open(const ArchiveAddress& address, QString* error)
+std::unique_ptr<HistoryArchive> HistoryArchive::open(const ArchiveAddress& address, int language,
+                                                     QString* error)
 {
-    std::unique_ptr<HistoryArchive> archive(new HistoryArchive(address));
+    std::unique_ptr<HistoryArchive> archive(new HistoryArchive(address, language));
     if (!archive->connect() || !archive->migrate()) {
         if (error)
             *error = archive->error();
@@ -72,14 +74,25 @@ std::unique_ptr<HistoryArchive> HistoryArchive::open(const ArchiveAddress& addre
     return archive;
 }
 
-bool HistoryArchive::fail(const QString& what, const QString& reason)
+bool HistoryArchive::fail(Failure failure, const QString& reason)
 {
-    error_ = QStringLiteral("the test history %1 %2: %3").arg(address_.text(), what, reason);
+    const TextCatalogue tr(language_, "HistoryArchive");
+    QString sentence;
+    switch (failure) {
+    case Failure::Created: sentence = tr("the test history %1 cannot be created: %2"); break;
+    case Failure::Used: sentence = tr("the test history %1 cannot be used: %2"); break;
+    case Failure::Opened: sentence = tr("the test history %1 cannot be opened: %2"); break;
+    case Failure::Read: sentence = tr("the test history %1 cannot be read: %2"); break;
+    case Failure::Written: sentence = tr("the test history %1 cannot be written: %2"); break;
+    case Failure::SetUp: sentence = tr("the test history %1 cannot be set up: %2"); break;
+    }
+    error_ = sentence.arg(address_.text(), reason);
     return false;
 }
 
 bool HistoryArchive::connect()
 {
+    const TextCatalogue tr(language_, "HistoryArchive");
     if (address_.isServer()) {
         db_ = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), connectionName_);
         db_.setHostName(address_.host);
@@ -90,24 +103,22 @@ bool HistoryArchive::connect()
     } else {
         const QFileInfo file(address_.path);
         if (!QDir().mkpath(file.absolutePath()))
-            return fail(QStringLiteral("cannot be created"),
-                        QStringLiteral("no folder %1").arg(file.absolutePath()));
+            return fail(Failure::Created, tr("no folder %1").arg(file.absolutePath()));
         db_ = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connectionName_);
         db_.setDatabaseName(address_.path);
         db_.setConnectOptions(FileOptions);
     }
     if (!db_.isValid())
-        return fail(QStringLiteral("cannot be used"),
-                    QStringLiteral("the Qt SQL driver for it is not installed"));
+        return fail(Failure::Used, tr("the Qt SQL driver for it is not installed"));
     if (!db_.open())
-        return fail(QStringLiteral("cannot be opened"), db_.lastError().text());
+        return fail(Failure::Opened, db_.lastError().text());
     if (!address_.isServer()) {
         QSqlQuery pragma(db_);
         // Write-ahead logging: a commit needs no wait for the disk, readers never block.
         if (!pragma.exec(QStringLiteral("PRAGMA journal_mode=WAL")) ||
             !pragma.exec(QStringLiteral("PRAGMA synchronous=NORMAL")) ||
             !pragma.exec(QStringLiteral("PRAGMA foreign_keys=ON")))
-            return fail(QStringLiteral("cannot be opened"), pragma.lastError().text());
+            return fail(Failure::Opened, pragma.lastError().text());
     }
     return true;
 }
@@ -119,7 +130,7 @@ bool HistoryArchive::begin()
     // failing on the upgrade from a read.
     if (!query.exec(address_.isServer() ? QStringLiteral("BEGIN")
                                         : QStringLiteral("BEGIN IMMEDIATE")))
-        return fail(QStringLiteral("cannot be written"), query.lastError().text());
+        return fail(Failure::Written, query.lastError().text());
     return true;
 }
 
@@ -127,7 +138,7 @@ bool HistoryArchive::commit()
 {
     QSqlQuery query(db_);
     if (!query.exec(QStringLiteral("COMMIT"))) {
-        fail(QStringLiteral("cannot be written"), query.lastError().text());
+        fail(Failure::Written, query.lastError().text());
         rollback();
         return false;
     }
@@ -142,6 +153,7 @@ void HistoryArchive::rollback()
 
 bool HistoryArchive::migrate()
 {
+    const TextCatalogue tr(language_, "HistoryArchive");
     const bool server = address_.isServer();
     if (!begin())
         return false;
@@ -149,7 +161,7 @@ bool HistoryArchive::migrate()
     if (server &&
         !query.exec(QStringLiteral("SELECT pg_advisory_xact_lock(%1)").arg(MigrationLock))) {
         rollback();
-        return fail(QStringLiteral("cannot be opened"), query.lastError().text());
+        return fail(Failure::Opened, query.lastError().text());
     }
     const QString existsQuery =
         server ? QStringLiteral("SELECT to_regclass('archive_info') IS NOT NULL")
@@ -157,23 +169,22 @@ bool HistoryArchive::migrate()
                                 "name = 'archive_info'");
     if (!query.exec(existsQuery) || !query.next()) {
         rollback();
-        return fail(QStringLiteral("cannot be read"), query.lastError().text());
+        return fail(Failure::Read, query.lastError().text());
     }
     if (query.value(0).toBool()) {
         if (!query.exec(QStringLiteral("SELECT value FROM archive_info WHERE name = 'schema'")) ||
             !query.next()) {
             rollback();
-            return fail(QStringLiteral("cannot be read"), query.lastError().text().isEmpty()
-                                                              ? QStringLiteral("no schema version")
-                                                              : query.lastError().text());
+            return fail(Failure::Read, query.lastError().text().isEmpty()
+                                           ? tr("no schema version")
+                                           : query.lastError().text());
         }
         schemaVersion_ = query.value(0).toInt();
     }
     if (schemaVersion_ > archive_schema::CurrentVersion) {
         rollback();
-        readOnlyNotice_ = QStringLiteral("The test history %1 was written by a newer program "
-                                         "(schema %2, this program knows %3): it is opened "
-                                         "read-only.")
+        readOnlyNotice_ = tr("The test history %1 was written by a newer program (schema %2, this "
+                             "program knows %3): it is opened read-only.")
                               .arg(address_.text())
                               .arg(schemaVersion_)
                               .arg(archive_schema::CurrentVersion);
@@ -183,7 +194,7 @@ bool HistoryArchive::migrate()
         for (const QString& statement : archive_schema::migration(step, server)) {
             if (!query.exec(statement)) {
                 rollback();
-                return fail(QStringLiteral("cannot be set up"), query.lastError().text());
+                return fail(Failure::SetUp, query.lastError().text());
             }
         }
     }
@@ -195,7 +206,7 @@ bool HistoryArchive::migrate()
         query.addBindValue(QString::number(archive_schema::CurrentVersion));
         if (!query.exec()) {
             rollback();
-            return fail(QStringLiteral("cannot be set up"), query.lastError().text());
+            return fail(Failure::SetUp, query.lastError().text());
         }
         schemaVersion_ = archive_schema::CurrentVersion;
     }
@@ -218,7 +229,7 @@ HistoryArchive::Recorded HistoryArchive::write(const TestVersion& version, bool 
     if (isReadOnly())
         return {std::nullopt, readOnlyNotice_};
     const auto failed = [this](const QSqlQuery& query) -> Recorded {
-        fail(QStringLiteral("cannot be written"), query.lastError().text());
+        fail(Failure::Written, query.lastError().text());
         rollback();
         return {std::nullopt, error_};
     };
@@ -338,7 +349,7 @@ std::optional<QList<ListedTest>> HistoryArchive::list(const QString& objectId)
     if (!objectId.isEmpty())
         query.addBindValue(test_version::objectKey(objectId));
     if (!query.exec()) {
-        fail(QStringLiteral("cannot be read"), query.lastError().text());
+        fail(Failure::Read, query.lastError().text());
         return std::nullopt;
     }
     QList<ListedTest> tests;
@@ -364,7 +375,7 @@ std::optional<QStringList> HistoryArchive::objects()
     // The id as most recently recorded stands for the object.
     if (!query.exec(QStringLiteral(
             "SELECT t.object_key, t.object_id FROM tests t ORDER BY t.object_key, t.test_date"))) {
-        fail(QStringLiteral("cannot be read"), query.lastError().text());
+        fail(Failure::Read, query.lastError().text());
         return std::nullopt;
     }
     QStringList keys;
@@ -398,7 +409,7 @@ std::optional<QList<ArchivedTest>> HistoryArchive::selectTests(const QString& co
     for (const QVariant& value : values)
         query.addBindValue(value);
     if (!query.exec()) {
-        fail(QStringLiteral("cannot be read"), query.lastError().text());
+        fail(Failure::Read, query.lastError().text());
         return std::nullopt;
     }
     QList<qint64> versionIds;
@@ -425,7 +436,7 @@ std::optional<QList<ArchivedTest>> HistoryArchive::selectTests(const QString& co
         if (!point.isEmpty())
             rows.addBindValue(point.trimmed());
         if (!rows.exec()) {
-            fail(QStringLiteral("cannot be read"), rows.lastError().text());
+            fail(Failure::Read, rows.lastError().text());
             return std::nullopt;
         }
         while (rows.next())
@@ -447,7 +458,7 @@ std::optional<bool> HistoryArchive::holds(const QString& objectId)
     query.prepare(QStringLiteral("SELECT count(*) FROM tests WHERE object_key = ?"));
     query.addBindValue(test_version::objectKey(objectId));
     if (!query.exec() || !query.next()) {
-        fail(QStringLiteral("cannot be read"), query.lastError().text());
+        fail(Failure::Read, query.lastError().text());
         return std::nullopt;
     }
     return query.value(0).toLongLong() > 0;
@@ -481,7 +492,7 @@ std::optional<QList<qint64>> HistoryArchive::queued()
     QSqlQuery query(db_);
     query.setForwardOnly(true);
     if (!query.exec(QStringLiteral("SELECT version_id FROM push_queue ORDER BY version_id"))) {
-        fail(QStringLiteral("cannot be read"), query.lastError().text());
+        fail(Failure::Read, query.lastError().text());
         return std::nullopt;
     }
     QList<qint64> ids;
@@ -499,9 +510,9 @@ std::optional<TestVersion> HistoryArchive::version(qint64 id)
         "FROM versions v JOIN tests t ON t.id = v.test_id WHERE v.id = ?"));
     query.addBindValue(id);
     if (!query.exec() || !query.next()) {
-        fail(QStringLiteral("cannot be read"), query.lastError().text().isEmpty()
-                                                   ? QStringLiteral("no version %1").arg(id)
-                                                   : query.lastError().text());
+        const TextCatalogue tr(language_, "HistoryArchive");
+        fail(Failure::Read, query.lastError().text().isEmpty() ? tr("no version %1").arg(id)
+                                                               : query.lastError().text());
         return std::nullopt;
     }
     TestVersion version;
@@ -522,7 +533,7 @@ std::optional<TestVersion> HistoryArchive::version(qint64 id)
     query.prepare(QStringLiteral("SELECT fields FROM rows WHERE version_id = ? ORDER BY position"));
     query.addBindValue(id);
     if (!query.exec()) {
-        fail(QStringLiteral("cannot be read"), query.lastError().text());
+        fail(Failure::Read, query.lastError().text());
         return std::nullopt;
     }
     while (query.next())
@@ -539,7 +550,7 @@ std::optional<QList<TestVersion>> HistoryArchive::versions(const QString& object
     query.addBindValue(test_version::objectKey(objectId));
     query.addBindValue(baseName);
     if (!query.exec()) {
-        fail(QStringLiteral("cannot be read"), query.lastError().text());
+        fail(Failure::Read, query.lastError().text());
         return std::nullopt;
     }
     QList<qint64> ids;
@@ -561,7 +572,7 @@ bool HistoryArchive::dequeue(qint64 id)
     query.prepare(QStringLiteral("DELETE FROM push_queue WHERE version_id = ?"));
     query.addBindValue(id);
     if (!query.exec())
-        return fail(QStringLiteral("cannot be written"), query.lastError().text());
+        return fail(Failure::Written, query.lastError().text());
     return true;
 }
 
@@ -580,7 +591,7 @@ std::optional<int> HistoryArchive::move(const QString& oldId, const QString& new
     query.addBindValue(newId.trimmed());
     query.addBindValue(test_version::objectKey(oldId));
     if (!query.exec()) {
-        fail(QStringLiteral("cannot be written"), query.lastError().text());
+        fail(Failure::Written, query.lastError().text());
         rollback();
         return std::nullopt;
     }

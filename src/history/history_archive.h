@@ -47,7 +47,9 @@ public:
     // Opens the archive, creating it (and a SQLite file's folder) when missing and bringing an
     // older schema up to date. An archive of a newer program opens read-only (readOnlyNotice()).
     // Nothing, with the reason, when it cannot be used.
-    static std::unique_ptr<HistoryArchive> open(const ArchiveAddress& address, QString* error);
+    // Its messages are in `language`; the database's own reasons stay as the driver gives them.
+    static std::unique_ptr<HistoryArchive> open(const ArchiveAddress& address, int language,
+                                                QString* error);
     ~HistoryArchive();
     HistoryArchive(const HistoryArchive&) = delete;
     HistoryArchive& operator=(const HistoryArchive&) = delete;
@@ -91,7 +93,7 @@ public:
     QString error() const { return error_; }
 
 private:
-    explicit HistoryArchive(const ArchiveAddress& address);
+    HistoryArchive(const ArchiveAddress& address, int language);
     bool connect();
     bool migrate();
     bool begin();
@@ -101,9 +103,11 @@ private:
     std::optional<QList<ArchivedTest>> selectTests(const QString& condition,
                                                    const QVariantList& values, const QString& point,
                                                    int limit);
-    bool fail(const QString& what, const QString& reason);
+    enum class Failure { Created, Used, Opened, Read, Written, SetUp };
+    bool fail(Failure failure, const QString& reason);
 
     ArchiveAddress address_;
+    int language_;
     QString connectionName_;
     QSqlDatabase db_;
     int schemaVersion_ = 0;

@@ -1,6 +1,7 @@
 #include "history/history_recorder.h"
 
 #include "history/history_sync.h"
+#include "platform/text_catalogue.h"
 
 #include <QMutexLocker>
 
@@ -41,21 +42,22 @@ public:
 private:
     QString recordOne(const QString& basePath)
     {
-        const test_version::ReadResult read = test_version::read(basePath);
+        const TextCatalogue tr(options_.language, "RecorderWorker");
+        const test_version::ReadResult read = test_version::read(basePath, options_.language);
         // A profile that cannot be read back is not retried: its files are the truth.
         if (!read.version)
             return {};
         if (!local_) {
             QString error;
-            local_ = HistoryArchive::open(options_.local, &error);
+            local_ = HistoryArchive::open(options_.local, options_.language, &error);
             if (!local_)
-                return QStringLiteral("The test is not in the test history: %1").arg(error);
+                return tr("The test is not in the test history: %1").arg(error);
         }
         const HistoryArchive::Recorded done =
             local_->record(*read.version, options_.server.has_value());
         if (!done.outcome) {
             local_.reset(); // a fresh connection for the next attempt
-            return QStringLiteral("The test is not in the test history: %1").arg(done.error);
+            return tr("The test is not in the test history: %1").arg(done.error);
         }
         emit owner_.recorded(basePath, *done.outcome);
         return {};
@@ -69,7 +71,7 @@ private:
         // save or sync: working without the server is the normal case.
         QString error;
         const std::unique_ptr<HistoryArchive> server =
-            HistoryArchive::open(*options_.server, &error);
+            HistoryArchive::open(*options_.server, options_.language, &error);
         if (server)
             history_sync::pushQueue(*local_, *server);
     }

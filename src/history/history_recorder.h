@@ -2,6 +2,7 @@
 
 #include "history/archive_address.h"
 #include "history/history_archive.h"
+#include "platform/language.h"
 
 #include <QMutex>
 #include <QObject>
@@ -30,6 +31,7 @@ public:
         // when it answers (the window); the command line leaves that to `history sync`.
         std::optional<ArchiveAddress> server;
         bool pushAfterRecord = true;
+        int language = language::English; // of the problems it says
     };
     explicit HistoryRecorder(Options options, QObject* parent = nullptr);
     ~HistoryRecorder() override; // finishes what was handed in

@@ -2,6 +2,7 @@
 
 #include "assessment/assessment_settings.h"
 #include "assessment/previous_test.h"
+#include "platform/text_catalogue.h"
 #include "profile/profile_file_names.h"
 #include "profile/profile_files.h"
 
@@ -52,8 +53,9 @@ QString objectKey(const QString& objectId)
     return objectId.trimmed().toCaseFolded();
 }
 
-ReadResult read(const QString& basePath)
+ReadResult read(const QString& basePath, int language)
 {
+    const TextCatalogue tr(language, "test_version");
     const ProfileFileNames files = findProfileFiles(basePath);
     const QString sidePath = side_file::pathFor(basePath);
     const FileBytes header = readBytes(files.header);
@@ -66,7 +68,7 @@ ReadResult read(const QString& basePath)
         if (!bytes->error.isEmpty())
             return {std::nullopt, QStringLiteral("%1: %2").arg(path, bytes->error)};
         if (!bytes->present)
-            return {std::nullopt, QStringLiteral("%1 is missing").arg(path)};
+            return {std::nullopt, tr("%1 is missing").arg(path)};
     }
     if (!side.error.isEmpty())
         return {std::nullopt, QStringLiteral("%1: %2").arg(sidePath, side.error)};
@@ -74,7 +76,7 @@ ReadResult read(const QString& basePath)
     const profile_files::LoadResult loaded = profile_files::parseProfile(
         header.content, comments.content, measurements.content, profile_files::OpenThreshold);
     if (loaded.status != profile_files::LoadStatus::Loaded)
-        return {std::nullopt, QStringLiteral("the %1 file is damaged").arg(loaded.failedExtension)};
+        return {std::nullopt, tr("the %1 file is damaged").arg(loaded.failedExtension)};
 
     QCryptographicHash hash(QCryptographicHash::Sha256);
     for (const FileBytes* bytes : {&header, &comments, &measurements, &side})

@@ -39,8 +39,8 @@ struct ReadResult {
     QString problem; // why the profile cannot be read
 };
 // The test at `basePath` (folder and base name), read with the profile and side-file readers.
-// The hash covers exactly the bytes that were read.
-ReadResult read(const QString& basePath);
+// The hash covers exactly the bytes that were read; the problem is said in `language`.
+ReadResult read(const QString& basePath, int language);
 
 // The machine's name as it signs the versions it records.
 QString thisMachine();

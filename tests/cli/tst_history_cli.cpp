@@ -2,6 +2,7 @@
 #include "cli_fixture.h"
 #include "history/history_archive.h"
 #include "history_fixture.h"
+#include "platform/language.h"
 #include "profile_rows.h"
 
 #include <QProcess>
@@ -183,7 +184,7 @@ private slots:
             QVERIFY2(process->exitCode() == 0, process->readAllStandardError().constData());
         }
         QString error;
-        auto server = HistoryArchive::open(*address, &error);
+        auto server = HistoryArchive::open(*address, language::English, &error);
         QVERIFY2(server, qPrintable(error));
         const auto listed = server->list("S7");
         QCOMPARE(listed->size(), 8);

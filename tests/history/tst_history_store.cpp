@@ -5,8 +5,10 @@
 #include "history/history_sync.h"
 #include "history/history_trend.h"
 #include "history_fixture.h"
+#include "platform/language.h"
 #include "profile_rows.h"
 
+#include <QFile>
 #include <QSignalSpy>
 #include <QSqlDatabase>
 #include <QSqlQuery>
@@ -21,15 +23,34 @@ namespace {
 std::unique_ptr<HistoryArchive> openOrFail(const ArchiveAddress& address)
 {
     QString error;
-    auto archive = HistoryArchive::open(address, &error);
+    auto archive = HistoryArchive::open(address, language::English, &error);
     if (!archive)
         qWarning("%s", qPrintable(error));
     return archive;
 }
 
+// Makes the archive look written by a newer program.
+bool raiseSchema(const ArchiveAddress& address)
+{
+    bool raised = false;
+    {
+        QSqlDatabase db =
+            QSqlDatabase::addDatabase(address.isServer() ? "QPSQL" : "QSQLITE", "raise");
+        db.setDatabaseName(address.isServer() ? address.database : address.path);
+        db.setHostName(address.host);
+        db.setPort(address.port);
+        db.setUserName(address.user);
+        raised = db.open() &&
+                 QSqlQuery(db).exec("UPDATE archive_info SET value = '99' WHERE name = 'schema'");
+        db.close();
+    }
+    QSqlDatabase::removeDatabase("raise");
+    return raised;
+}
+
 TestVersion versionOf(const QString& base)
 {
-    return *test_version::read(base).version;
+    return *test_version::read(base, language::English).version;
 }
 
 } // namespace
@@ -155,7 +176,7 @@ private slots:
             versions.append(versionOf(fx.writeProfile("C1", {2024, 1, day}, {fx.row("L1", day)})));
         const auto pushAll = [&] {
             QString error;
-            auto archive = HistoryArchive::open(*address, &error);
+            auto archive = HistoryArchive::open(*address, language::English, &error);
             int done = 0;
             for (const TestVersion& version : versions)
                 done += archive && archive->push(version).outcome ? 1 : 0;
@@ -238,19 +259,7 @@ private slots:
             QCOMPARE(archive->schemaVersion(), 1);
             QVERIFY(!archive->isReadOnly());
         }
-        {
-            QSqlDatabase db =
-                QSqlDatabase::addDatabase(address->isServer() ? "QPSQL" : "QSQLITE", "raise");
-            db.setDatabaseName(address->isServer() ? address->database : address->path);
-            db.setHostName(address->host);
-            db.setPort(address->port);
-            db.setUserName(address->user);
-            QVERIFY(db.open());
-            QVERIFY(
-                QSqlQuery(db).exec("UPDATE archive_info SET value = '99' WHERE name = 'schema'"));
-            db.close();
-        }
-        QSqlDatabase::removeDatabase("raise");
+        QVERIFY(raiseSchema(*address));
         auto archive = openOrFail(*address);
         QVERIFY(archive);
         QVERIFY(archive->isReadOnly());
@@ -351,6 +360,79 @@ private slots:
         QCOMPARE(openOrFail(ArchiveAddress::file(path))->list("F1")->size(), 3);
     }
 
+    // The archive's own messages are in the caller's language; the driver's reasons stay its own.
+    void messagesSpeakTheLanguage_data()
+    {
+        QTest::addColumn<int>("language");
+        QTest::addColumn<QString>("notRecorded");
+        QTest::addColumn<QString>("readOnly");
+        QTest::addColumn<QString>("password");
+        QTest::newRow("de") << int(language::German)
+                            << "Die Prüfung ist nicht in der Prüfhistorie: die Prüfhistorie %1 "
+                               "kann nicht geöffnet werden: "
+                            << "Die Prüfhistorie %1 wurde von einem neueren Programm geschrieben "
+                               "(Schema 99, dieses Programm kennt 1): sie wird nur zum Lesen "
+                               "geöffnet."
+                            << "die Adresse enthält ein Passwort: geben Sie es stattdessen in "
+                               "~/.pgpass oder PGPASSWORD an";
+        QTest::newRow("en") << int(language::English)
+                            << "The test is not in the test history: the test history %1 cannot "
+                               "be opened: "
+                            << "The test history %1 was written by a newer program (schema 99, "
+                               "this program knows 1): it is opened read-only."
+                            << "the address holds a password: give it in ~/.pgpass or PGPASSWORD "
+                               "instead";
+        QTest::newRow("fr") << int(language::French)
+                            << "L'essai n'est pas dans l'historique des essais : l'historique des "
+                               "essais %1 ne peut pas être ouvert : "
+                            << "L'historique des essais %1 a été écrit par un programme plus "
+                               "récent (schéma 99, ce programme connaît 1) : il est ouvert en "
+                               "lecture seule."
+                            << "l'adresse contient un mot de passe : indiquez-le plutôt dans "
+                               "~/.pgpass ou PGPASSWORD";
+        QTest::newRow("it") << int(language::Italian)
+                            << "La prova non è nello storico delle prove: lo storico delle prove "
+                               "%1 non può essere aperto: "
+                            << "Lo storico delle prove %1 è stato scritto da un programma più "
+                               "recente (schema 99, questo programma conosce 1): viene aperto in "
+                               "sola lettura."
+                            << "l'indirizzo contiene una password: indicarla invece in ~/.pgpass "
+                               "o PGPASSWORD";
+    }
+    void messagesSpeakTheLanguage()
+    {
+        QFETCH(int, language);
+        QFETCH(QString, notRecorded);
+        QFETCH(QString, readOnly);
+        QFETCH(QString, password);
+
+        const QString damaged = fx.dir.filePath(QStringLiteral("damaged-%1.sqlite").arg(language));
+        {
+            QFile file(damaged);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(QByteArray(8192, '\x5a'));
+        }
+        HistoryRecorder recorder({ArchiveAddress::file(damaged), std::nullopt, true, language});
+        recorder.record(fx.writeProfile("L1", {2025, 9, 1}, {}));
+        recorder.waitUntilDone();
+        QCOMPARE(recorder.problems().size(), 1);
+        const QString problem = recorder.problems().first();
+        QVERIFY2(problem.startsWith(notRecorded.arg(damaged)), qPrintable(problem));
+        QVERIFY2(problem.size() > notRecorded.arg(damaged).size(), "the driver's reason is kept");
+
+        const ArchiveAddress newer =
+            ArchiveAddress::file(fx.dir.filePath(QStringLiteral("newer-%1.sqlite").arg(language)));
+        QVERIFY(openOrFail(newer));
+        QVERIFY(raiseSchema(newer));
+        QString error;
+        const auto archive = HistoryArchive::open(newer, language, &error);
+        QVERIFY2(archive, qPrintable(error));
+        QCOMPARE(archive->readOnlyNotice(), readOnly.arg(newer.path));
+
+        QVERIFY(!ArchiveAddress::parse("postgresql://kim:secret@db/zadud", language, &error));
+        QCOMPARE(error, password);
+    }
+
     // Addresses: a path, a server address; a password in the address is refused.
     void addresses()
     {
@@ -364,9 +446,10 @@ private slots:
         QCOMPARE(server->text(), QStringLiteral("postgresql://kim@db.example:6543/zadud"));
         QCOMPARE(ArchiveAddress::parse("postgresql://db/zadud")->port, 5432);
         QString error;
-        QVERIFY(!ArchiveAddress::parse("postgresql://kim:secret@db/zadud", &error));
+        QVERIFY(
+            !ArchiveAddress::parse("postgresql://kim:secret@db/zadud", language::English, &error));
         QVERIFY(error.contains(".pgpass"));
-        QVERIFY(!ArchiveAddress::parse("postgresql://db", &error));
+        QVERIFY(!ArchiveAddress::parse("postgresql://db", language::English, &error));
         QVERIFY(ArchiveAddress::defaultLocalPath().endsWith("/zadud/history.sqlite"));
     }
 };
