@@ -1728,6 +1728,10 @@ Bitte diesen Auftrag zuerst beenden oder abbrechen!</translation>
         <source>the backup was kept unchanged as %1</source>
         <translation>Die Sicherung wurde unverändert als %1 aufbewahrt.</translation>
     </message>
+    <message>
+        <source>row %1 (%2): %3</source>
+        <translation>Zeile %1 (%2): %3</translation>
+    </message>
 </context>
 <context>
     <name>list_columns</name>
@@ -1976,6 +1980,29 @@ Bitte diesen Auftrag zuerst beenden oder abbrechen!</translation>
     <message>
         <source>limits not taken over: %1</source>
         <translation>Grenzwerte nicht übernommen: %1</translation>
+    </message>
+</context>
+<context>
+    <name>profile_files</name>
+    <message>
+        <source>%1 holds characters a profile cannot store: %2</source>
+        <translation>%1 enthält Zeichen, die ein Profil nicht speichern kann: %2</translation>
+    </message>
+    <message>
+        <source>%1 holds a line break</source>
+        <translation>%1 enthält einen Zeilenumbruch</translation>
+    </message>
+    <message>
+        <source>%1 is not a number: &quot;%2&quot;</source>
+        <translation>%1 ist keine Zahl: „%2“</translation>
+    </message>
+    <message>
+        <source>%1 is longer than %2 characters</source>
+        <translation>%1 ist länger als %2 Zeichen</translation>
+    </message>
+    <message>
+        <source>the row does not read back from the measured-values file</source>
+        <translation>die Zeile liest sich aus der Messwertdatei nicht unverändert zurück</translation>
     </message>
 </context>
 <context>

@@ -1728,6 +1728,10 @@ Terminez ou annulez d&apos;abord cette tâche !</translation>
         <source>the backup was kept unchanged as %1</source>
         <translation>la sauvegarde a été conservée telle quelle sous %1</translation>
     </message>
+    <message>
+        <source>row %1 (%2): %3</source>
+        <translation>ligne %1 (%2) : %3</translation>
+    </message>
 </context>
 <context>
     <name>list_columns</name>
@@ -1976,6 +1980,29 @@ Terminez ou annulez d&apos;abord cette tâche !</translation>
     <message>
         <source>limits not taken over: %1</source>
         <translation>valeurs limites non reprises : %1</translation>
+    </message>
+</context>
+<context>
+    <name>profile_files</name>
+    <message>
+        <source>%1 holds characters a profile cannot store: %2</source>
+        <translation>%1 contient des caractères qu&apos;un profil ne peut pas enregistrer : %2</translation>
+    </message>
+    <message>
+        <source>%1 holds a line break</source>
+        <translation>%1 contient un saut de ligne</translation>
+    </message>
+    <message>
+        <source>%1 is not a number: &quot;%2&quot;</source>
+        <translation>%1 n&apos;est pas un nombre : « %2 »</translation>
+    </message>
+    <message>
+        <source>%1 is longer than %2 characters</source>
+        <translation>%1 dépasse %2 caractères</translation>
+    </message>
+    <message>
+        <source>the row does not read back from the measured-values file</source>
+        <translation>la ligne ne se relit pas à l&apos;identique depuis le fichier des valeurs mesurées</translation>
     </message>
 </context>
 <context>

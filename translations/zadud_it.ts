@@ -1728,6 +1728,10 @@ Termini o annulli prima questo lavoro!</translation>
         <source>the backup was kept unchanged as %1</source>
         <translation>la copia di sicurezza è stata conservata invariata come %1</translation>
     </message>
+    <message>
+        <source>row %1 (%2): %3</source>
+        <translation>riga %1 (%2): %3</translation>
+    </message>
 </context>
 <context>
     <name>list_columns</name>
@@ -1976,6 +1980,29 @@ Termini o annulli prima questo lavoro!</translation>
     <message>
         <source>limits not taken over: %1</source>
         <translation>valori limite non ripresi: %1</translation>
+    </message>
+</context>
+<context>
+    <name>profile_files</name>
+    <message>
+        <source>%1 holds characters a profile cannot store: %2</source>
+        <translation>%1 contiene caratteri che un profilo non può memorizzare: %2</translation>
+    </message>
+    <message>
+        <source>%1 holds a line break</source>
+        <translation>%1 contiene un ritorno a capo</translation>
+    </message>
+    <message>
+        <source>%1 is not a number: &quot;%2&quot;</source>
+        <translation>%1 non è un numero: &quot;%2&quot;</translation>
+    </message>
+    <message>
+        <source>%1 is longer than %2 characters</source>
+        <translation>%1 supera i %2 caratteri</translation>
+    </message>
+    <message>
+        <source>the row does not read back from the measured-values file</source>
+        <translation>la riga non si rilegge identica dal file dei valori misurati</translation>
     </message>
 </context>
 <context>

@@ -66,6 +66,19 @@ void setAside(Outcome& outcome, const QString& basePath)
 
 } // namespace
 
+QString Outcome::refusedText(int language) const
+{
+    const TextCatalogue tr(language, "journal_recovery::Outcome");
+    QStringList rows;
+    for (const RefusedRow& refused : refusedRows)
+        rows.append(
+            tr("row %1 (%2): %3")
+                .arg(refused.number)
+                .arg(refused.record[RecordField::MeasPnt].trimmed(),
+                     profile_files::rowProblem(refused.record, language).value_or(QString())));
+    return rows.join(QStringLiteral("; "));
+}
+
 QList<Message> Outcome::notes(const QString& basePath, int language) const
 {
     QList<Prompter::Message> messages;
@@ -85,7 +98,7 @@ QList<Message> Outcome::notes(const QString& basePath, int language) const
         messages.append(note(language, tr("%1 measurement(s) of the backup cannot be stored in "
                                           "the profile and were not restored: %2")
                                            .arg(refusedRows.size())
-                                           .arg(refusedRows.join(QStringLiteral("; ")))));
+                                           .arg(refusedText(language))));
     if (foreign && !setAsideTo.isEmpty())
         messages.append(note(language, tr("the backup file %1 belongs to other contents of this "
                                           "profile and is not restored; it was moved to %2")
@@ -119,11 +132,8 @@ Outcome take(ProfileLists& lists, const QString& basePath,
     QList<ProfileJournal::Row> valid;
     for (qsizetype i = 0; i < recovery.rows.size(); ++i) {
         const ProfileJournal::Row& row = recovery.rows[i];
-        if (const std::optional<QString> problem = profile_files::rowProblem(row.record))
-            outcome.refusedRows.append(
-                QStringLiteral("row %1 (%2): %3")
-                    .arg(i + 1)
-                    .arg(row.record[RecordField::MeasPnt].trimmed(), *problem));
+        if (profile_files::rowProblem(row.record))
+            outcome.refusedRows.append({int(i + 1), row.record});
         else
             valid.append(row);
     }

@@ -23,17 +23,24 @@ struct Outcome {
     bool restored = false;
     bool declined = false; // rows were found and not wanted
     int lostRows = 0;      // half-written or undecodable lines, left out
-    // Rows the profile files could not hold ("row 2 (Mp:2): …"); never restored, kept in the
-    // journal that was set aside.
-    QStringList refusedRows;
+    // Rows the profile files could not hold, with their place in the journal (from 1); never
+    // restored, kept in the journal that was set aside. The notes say why of each.
+    struct RefusedRow {
+        int number;
+        MeasurementRecord record;
+    };
+    QList<RefusedRow> refusedRows;
     bool foreign = false;    // the journal belongs to other contents of the files
     QString setAsideTo;      // where the journal went (another profile's, or one with refused rows)
     bool moveFailed = false; // it had to be set aside and could not be: it is left alone
     bounded_file::Content refusal; // not read at all (a FIFO, a device, too large): left alone
     // Rows may be journalled from now on (the journal beside the profile is its own or none).
     bool canFollow() const { return refusal.isRead() && !moveFailed; }
-    // The notes for the person, in the language (English for the command line).
+    // The notes for the person, in the language.
     QList<Prompter::Message> notes(const QString& basePath, int language) const;
+
+private:
+    QString refusedText(int language) const;
 };
 
 // Takes in the journal beside the profile at basePath, whose files lists hold. decide is asked

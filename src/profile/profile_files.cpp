@@ -1,5 +1,7 @@
 #include "profile/profile_files.h"
 
+#include "platform/text_catalogue.h"
+
 #include "profile/file_set_writer.h"
 #include "profile/print_zones.h"
 #include "profile/profile_journal.h"
@@ -151,22 +153,23 @@ bool isNumberText(const QString& text)
 
 } // namespace
 
-std::optional<QString> rowProblem(const MeasurementRecord& row)
+std::optional<QString> rowProblem(const MeasurementRecord& row, int language)
 {
+    const TextCatalogue tr(language, "profile_files");
     for (int i = 0; i < RecordFieldCount; ++i) {
         const QString& field = row.fields[std::size_t(i)];
         const QString name = MeasurementRecord::fieldNames().at(i);
         if (const QStringList refused = storable_text::unstorableCharacters(field);
             !refused.isEmpty())
-            return QStringLiteral("%1 holds characters a profile cannot store: %2")
+            return tr("%1 holds characters a profile cannot store: %2")
                 .arg(name, storable_text::describe(refused));
         if (field.contains('\n') || field.contains('\r'))
-            return QStringLiteral("%1 holds a line break").arg(name);
+            return tr("%1 holds a line break").arg(name);
         if (isNumberField(RecordField(i)) && !isNumberText(field))
-            return QStringLiteral("%1 is not a number: \"%2\"").arg(name, field.left(20));
+            return tr("%1 is not a number: \"%2\"").arg(name, field.left(20));
         const bool last = i + 1 == RecordFieldCount;
         if (field.size() > (last ? MaxCommentLength : print_zones::ZoneWidth - 1))
-            return QStringLiteral("%1 is longer than %2 characters")
+            return tr("%1 is longer than %2 characters")
                 .arg(name)
                 .arg(last ? MaxCommentLength : print_zones::ZoneWidth - 1);
     }
@@ -175,7 +178,7 @@ std::optional<QString> rowProblem(const MeasurementRecord& row)
                                          encodeMeasurementFile({row}), OpenThreshold);
     if (back.status != LoadStatus::Loaded || back.content.rows.size() != 1 ||
         row_layouts::fullRowLine(back.content.rows.first()) != row_layouts::fullRowLine(row))
-        return QStringLiteral("the row does not read back from the measured-values file");
+        return tr("the row does not read back from the measured-values file");
     return std::nullopt;
 }
 

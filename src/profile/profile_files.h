@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/bounded_file.h"
+#include "platform/language.h"
 #include "profile/profile_content.h"
 #include "profile/profile_file_names.h"
 
@@ -72,7 +73,7 @@ LoadResult loadProfileFiles(const QString& basePath, int longRowThreshold);
 // Why a row could not be written to the measured-values file and read back as it is (a field
 // longer than its zone, a comment too long, a character outside ISO 8859-1, a control character
 // or line break): the loader's own rules. Nothing when it can.
-std::optional<QString> rowProblem(const MeasurementRecord& row);
+std::optional<QString> rowProblem(const MeasurementRecord& row, int language = language::English);
 
 // The file contents themselves, for the loader, the fuzzer and the benchmark.
 QByteArray encodeHeaderFile(const ProfileHeader& header);

@@ -267,6 +267,21 @@ private slots:
         QCOMPARE(contentOf(asidePath), content);
     }
 
+    // Why a row was refused is said in the language of the note.
+    void refusedRowsAreSaidInTheLanguage()
+    {
+        journal_recovery::Outcome outcome;
+        outcome.refusedRows.append({2, row("Mp:3 ", QString(2000, 'c'))});
+        QStringList texts;
+        for (const Prompter::Message& note : outcome.notes("/p/Q12", language::German))
+            texts.append(note.text);
+        QVERIFY2(texts.join('\n').contains(QString::fromUtf8(
+                     "1 Messung(en) der Sicherung kann/können im Profil nicht gespeichert werden "
+                     "und wurde(n) nicht wiederhergestellt: Zeile 2 (Mp:3): Comment ist länger "
+                     "als")),
+                 qPrintable(texts.join('\n')));
+    }
+
     // What the profile files could not hold is never restored: the row stays in the journal,
     // which is kept aside, and the rows that can be held come back.
     void rowsTheFilesCannotHoldStayInTheJournal()
