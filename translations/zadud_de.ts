@@ -313,6 +313,17 @@
     </message>
 </context>
 <context>
+    <name>HistoryFeed</name>
+    <message>
+        <source>Tests waiting for the test history: %1</source>
+        <translation>Prüfungen, die auf die Prüfhistorie warten: %1</translation>
+    </message>
+    <message>
+        <source>Tests waiting for the history server: %1</source>
+        <translation>Prüfungen, die auf den Historienserver warten: %1</translation>
+    </message>
+</context>
+<context>
     <name>LinkTexts</name>
     <message>
         <source>No communication</source>
@@ -591,6 +602,22 @@ Die Fernsteuerung startet im Demo Modus mit eingeschränkter Funktionalität!</t
         <source>&amp;OK</source>
         <extracomment>Same in all languages.</extracomment>
         <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>Test history server</source>
+        <translation>Server der Prüfhistorie</translation>
+    </message>
+    <message>
+        <source>none: the tests stay on this computer</source>
+        <translation>keiner: die Prüfungen bleiben auf diesem Computer</translation>
+    </message>
+    <message>
+        <source>The history server&apos;s address cannot be used:</source>
+        <translation>Die Adresse des Historienservers ist nicht verwendbar:</translation>
+    </message>
+    <message>
+        <source>An address such as postgresql://user@host:5432/zadud; the password goes in ~/.pgpass, never here</source>
+        <translation>Eine Adresse wie postgresql://benutzer@host:5432/zadud; das Passwort gehört in ~/.pgpass, nie hierher</translation>
     </message>
 </context>
 <context>

@@ -313,6 +313,17 @@
     </message>
 </context>
 <context>
+    <name>HistoryFeed</name>
+    <message>
+        <source>Tests waiting for the test history: %1</source>
+        <translation>Essais en attente de l&apos;historique des essais : %1</translation>
+    </message>
+    <message>
+        <source>Tests waiting for the history server: %1</source>
+        <translation>Essais en attente du serveur d&apos;historique : %1</translation>
+    </message>
+</context>
+<context>
     <name>LinkTexts</name>
     <message>
         <source>No communication</source>
@@ -591,6 +602,22 @@ Le mode démo aux fonctions limitées est maintenant activé !</translation>
         <source>&amp;OK</source>
         <extracomment>Same in all languages.</extracomment>
         <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>Test history server</source>
+        <translation>Serveur de l&apos;historique des essais</translation>
+    </message>
+    <message>
+        <source>none: the tests stay on this computer</source>
+        <translation>aucun : les essais restent sur cet ordinateur</translation>
+    </message>
+    <message>
+        <source>The history server&apos;s address cannot be used:</source>
+        <translation>L&apos;adresse du serveur d&apos;historique est inutilisable :</translation>
+    </message>
+    <message>
+        <source>An address such as postgresql://user@host:5432/zadud; the password goes in ~/.pgpass, never here</source>
+        <translation>Une adresse comme postgresql://utilisateur@hôte:5432/zadud ; le mot de passe va dans ~/.pgpass, jamais ici</translation>
     </message>
 </context>
 <context>

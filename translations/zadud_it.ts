@@ -313,6 +313,17 @@
     </message>
 </context>
 <context>
+    <name>HistoryFeed</name>
+    <message>
+        <source>Tests waiting for the test history: %1</source>
+        <translation>Prove in attesa dello storico delle prove: %1</translation>
+    </message>
+    <message>
+        <source>Tests waiting for the history server: %1</source>
+        <translation>Prove in attesa del server dello storico: %1</translation>
+    </message>
+</context>
+<context>
     <name>LinkTexts</name>
     <message>
         <source>No communication</source>
@@ -591,6 +602,22 @@ The demo mode with restricted functionality is now activated!</source>
         <source>&amp;OK</source>
         <extracomment>Same in all languages.</extracomment>
         <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>Test history server</source>
+        <translation>Server dello storico delle prove</translation>
+    </message>
+    <message>
+        <source>none: the tests stay on this computer</source>
+        <translation>nessuno: le prove restano su questo computer</translation>
+    </message>
+    <message>
+        <source>The history server&apos;s address cannot be used:</source>
+        <translation>L&apos;indirizzo del server dello storico non è utilizzabile:</translation>
+    </message>
+    <message>
+        <source>An address such as postgresql://user@host:5432/zadud; the password goes in ~/.pgpass, never here</source>
+        <translation>Un indirizzo come postgresql://utente@host:5432/zadud; la password va in ~/.pgpass, mai qui</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,7 @@
 #include "context/program_version.h"
 #include "platform/clock.h"
 #include "platform/qt_prompter.h"
+#include "shell/history_feed.h"
 #include "shell/main_window.h"
 #include "shell/program_icon.h"
 
@@ -29,6 +30,7 @@ int main(int argc, char* argv[])
     QtPrompter prompter;
     SystemClock clock;
     AppContext context(SettingsStore(name), prompter, clock);
+    HistoryFeed history(context, ArchiveAddress::defaultLocalPath());
     MainWindow window(context);
     window.startUp();
     window.show();

@@ -19,7 +19,9 @@ AssessedListModel::AssessedListModel(ProfileLists& lists, int language, QObject*
 QStringList AssessedListModel::openProfile(const QString& basePath)
 {
     basePath_ = basePath;
-    AssessmentContext context = AssessmentContext::load(basePath, language_);
+    AssessmentContext context = previousSource_
+                                    ? AssessmentContext::load(basePath, *previousSource_, language_)
+                                    : AssessmentContext::load(basePath, language_);
     previous_ = std::move(context.previous);
     settings_ = std::move(context.settings);
     problems_ = context.problems;

@@ -22,6 +22,9 @@ public:
     // The profile at basePath was opened (empty: none is open): reads its side file and its
     // previous test. The problems of a damaged side file are returned, the rest is used.
     QStringList openProfile(const QString& basePath);
+    // Where the previous test is looked up from the next open on (the caller keeps it); without
+    // one, in the profile's folder.
+    void setPreviousTestSource(const PreviousTestSource* source) { previousSource_ = source; }
     // The side file changed (a run noted its compensation, the dialog saved).
     QStringList reload();
     void setSettings(const AssessmentSettings& settings);
@@ -57,6 +60,7 @@ private:
     QString basePath_;
     AssessmentSettings settings_;
     std::optional<PreviousTest> previous_;
+    const PreviousTestSource* previousSource_ = nullptr;
     QStringList problems_;
     QList<RowAssessment> assessed_;
 };

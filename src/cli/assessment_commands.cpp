@@ -178,7 +178,7 @@ int compare(CliSession& cli, const CommandArguments& arguments)
         if (!previous)
             return cli.fail(exit_code::FileError, tr("cannot read the profile %1").arg(named));
     } else {
-        previous = previous_test::of(basePath, FolderPreviousTests());
+        previous = previous_test::of(basePath, cli.previousTests());
     }
     if (!previous) {
         cli.out << "previous=none" << Qt::endl;
@@ -223,8 +223,9 @@ QList<Command> assessmentCommands()
         {"compare",
          "compare BASE [OLDBASE]",
          "Prints each measuring point's value, the previous test's value and the change in "
-         "percent against the previous test of the same object (the newest profile of the same "
-         "object id in the folder dated strictly before this one) or against OLDBASE, using "
+         "percent against the previous test of the same object (the newest test of the same "
+         "object id dated strictly before this one, in the test history or in the profile's "
+         "folder) or against OLDBASE, using "
          "temperature-corrected values when both rows have one; \"rise\" marks a rise above "
          "the change threshold. Exits 6 on a rise, 7 when there is no previous test or nothing "
          "could be compared.",

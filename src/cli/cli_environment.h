@@ -17,6 +17,7 @@ struct CliEnvironment {
     CliEnvironment(QString settings = {}) : settingsFile(std::move(settings)) {}
 
     QString settingsFile; // empty: the program's own settings store
+    QString localArchive; // the local test history; empty: the user's (~/.local/share/zadud)
     std::optional<Transceiver::Timing> linkTiming;
     double timerScale = 1.0;
     std::optional<FlashTransfer::Timing> flashTiming; // shorter erase waits (tests)

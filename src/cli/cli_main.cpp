@@ -126,6 +126,8 @@ int runCli(const QStringList& arguments, QTextStream& out, QTextStream& errors, 
     session.timerScale = environment.timerScale;
     session.flashTiming = environment.flashTiming;
     session.database = line.global.database;
+    if (!environment.localArchive.isEmpty())
+        session.localArchive = environment.localArchive;
     if (command->needsLink && !session.openLink(line.global))
         return exit_code::NoAnswer;
     const int status = command->run(session, commandArguments);

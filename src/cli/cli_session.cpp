@@ -4,6 +4,7 @@
 #include "context/app_context.h"
 #include "context/port_search.h"
 #include "context/settings_catalogue.h"
+#include "history/archived_previous_tests.h"
 #include "history/history_recorder.h"
 #include "platform/qt_serial_port.h"
 #include "platform/text_catalogue.h"
@@ -24,7 +25,7 @@ int CliSession::language() const
 std::optional<ArchiveAddress> CliSession::archiveAddress(QString* error) const
 {
     if (database.isEmpty())
-        return ArchiveAddress::file(ArchiveAddress::defaultLocalPath());
+        return ArchiveAddress::file(localArchive);
     const auto given = ArchiveAddress::parse(database, language(), error);
     if (!given && error)
         *error = QStringLiteral("--db: ") + *error;
@@ -61,6 +62,18 @@ void CliSession::recordSaved(const QString& basePath)
         history_ = std::make_unique<HistoryRecorder>(options);
     }
     history_->record(basePath);
+}
+
+const PreviousTestSource& CliSession::previousTests()
+{
+    if (!previousTests_) {
+        QString error; // said by the commands that use the archive itself
+        if (const std::optional<ArchiveAddress> address = archiveAddress(&error))
+            previousTests_ = std::make_unique<ArchivedPreviousTests>(*address);
+        else
+            previousTests_ = std::make_unique<FolderPreviousTests>();
+    }
+    return *previousTests_;
 }
 
 void CliSession::finishHistory()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "assessment/previous_test.h"
 #include "cli/command_line.h"
 #include "firmware/flash_transfer.h"
 #include "history/archive_address.h"
@@ -47,6 +48,9 @@ public:
     void recordSaved(const QString& basePath);
     // Waits for the history to take what this run saved, and says its problems once.
     void finishHistory();
+    // Where a profile's previous test is looked up: the test history of this run and the
+    // profile's folder (the folder alone when --db cannot be used).
+    const PreviousTestSource& previousTests();
 
     AppContext& app;
     QTextStream& out;
@@ -57,8 +61,10 @@ public:
     ProfileLock profileLock;
     std::optional<FlashTransfer::Timing> flashTiming;
     QString database; // --db: the test history instead of the configured one
+    QString localArchive = ArchiveAddress::defaultLocalPath(); // without --db
 
 private:
     bool progressShown_ = false;
     std::unique_ptr<HistoryRecorder> history_;
+    std::unique_ptr<PreviousTestSource> previousTests_;
 };

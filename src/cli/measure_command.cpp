@@ -142,7 +142,7 @@ int measure(CliSession& cli, const CommandArguments& arguments)
             return exit_code::FileError;
         // The whole profile, so the new row's pole group and previous test count too.
         const RowAssessment assessed =
-            assessment::assess(rows, *settings, previous_test::of(basePath, FolderPreviousTests()))
+            assessment::assess(rows, *settings, previous_test::of(basePath, cli.previousTests()))
                 .first();
         assessment_output::printVerdict(cli, assessed, *settings);
         return assessment_output::exitCode({assessed});

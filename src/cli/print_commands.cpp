@@ -45,7 +45,8 @@ std::optional<PrintSource> loadSource(CliSession& session, const QString& basePa
     const profile_files::LoadResult loaded =
         profile_files::loadProfileFiles(basePath, profile_files::OpenThreshold);
     if (loaded.status == profile_files::LoadStatus::Loaded) {
-        PrintSource source = PrintSource::fromProfile(basePath, loaded.content, language);
+        PrintSource source =
+            PrintSource::fromProfile(basePath, loaded.content, session.previousTests(), language);
         // The full path, as the window writes it: a protocol says the same whoever made it.
         source.projectName = QDir::toNativeSeparators(
             QDir::cleanPath(QFileInfo(source.projectName).absoluteFilePath()));

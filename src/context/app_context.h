@@ -1,5 +1,6 @@
 #pragma once
 
+#include "context/saved_profiles.h"
 #include "link/instrument_memory.h"
 #include "link/telegram_log.h"
 #include "link/transceiver.h"
@@ -34,6 +35,8 @@ public:
     InstrumentMemory memory;
     // Every exchange of the transceiver; started from the settings (off unless a file is set).
     TelegramLog telegramLog;
+    // Each committed save of a profile, for the test history.
+    SavedProfiles savedProfiles;
 
     // Starts the telegram log on the file and size limit stored in the settings.
     bool startTelegramLogFromSettings();

@@ -1,45 +1,29 @@
 #pragma once
 
-#include "measurement/measurement_record.h"
+#include "assessment/previous_test.h"
+#include "history/archive_address.h"
 
-#include <QDate>
-#include <QList>
-#include <QString>
-
-#include <optional>
+#include <memory>
 
 class HistoryArchive;
 
-// A test to compare with, wherever it is kept.
-struct EarlierTest {
-    QString basePath;
-    QDate date;
-    QString objectId;
-    QList<MeasurementRecord> rows;
-};
-
-// Where the previous test and the first test (the baseline) of an object come from.
-class EarlierTestSource {
+// The previous test from the archive as well as from the profile's folder, so a profile moved
+// to another folder keeps its history: the newer of the two, the folder's on the same date. An
+// archive that cannot be read leaves the folder's. The archive is opened on first use on the
+// calling thread, and a missing archive file is not created just to look in it.
+class ArchivedPreviousTests final : public PreviousTestSource {
 public:
-    virtual ~EarlierTestSource() = default;
-    // Whether this source knows the object at all (otherwise the folder rule holds).
-    virtual bool holds(const QString& objectId) = 0;
-    // The newest test of the object strictly before `date`; nothing when there is none.
-    virtual std::optional<EarlierTest> previous(const QString& objectId, QDate date) = 0;
-    // The object's first test.
-    virtual std::optional<EarlierTest> first(const QString& objectId) = 0;
-};
+    explicit ArchivedPreviousTests(ArchiveAddress address);
+    ~ArchivedPreviousTests() override;
 
-// The previous and the first test from the archive, so a profile moved to another folder keeps
-// its history. An archive that cannot be read holds nothing (the folder rule then holds).
-class ArchivedPreviousTests : public EarlierTestSource {
-public:
-    explicit ArchivedPreviousTests(HistoryArchive& archive) : archive_(archive) {}
-
-    bool holds(const QString& objectId) override;
-    std::optional<EarlierTest> previous(const QString& objectId, QDate date) override;
-    std::optional<EarlierTest> first(const QString& objectId) override;
+    std::optional<PreviousTest> previousOf(const QString& basePath, const QString& objectId,
+                                           const QDate& date) const override;
 
 private:
-    HistoryArchive& archive_;
+    HistoryArchive* archive() const;
+
+    ArchiveAddress address_;
+    mutable std::unique_ptr<HistoryArchive> archive_;
+    mutable bool opened_ = false;
+    FolderPreviousTests folder_;
 };

@@ -13,6 +13,8 @@ public:
     {
     }
 
+    void setServer(const std::optional<ArchiveAddress>& server) { options_.server = server; }
+
     void record(const QString& basePath)
     {
         if (!pending_.contains(basePath))
@@ -26,9 +28,10 @@ public:
                 break;
             pending_.removeFirst();
         }
+        int forServer = -1; // unknown while the local archive fails
         if (pending_.isEmpty()) {
             problemSaid_ = false;
-            pushToServer();
+            forServer = pushToServer();
         }
         // Said once until a write succeeds again.
         QString newProblem;
@@ -36,7 +39,7 @@ public:
             problemSaid_ = true;
             newProblem = problem;
         }
-        owner_.finished(int(pending_.size()), newProblem);
+        owner_.finished(int(pending_.size()), forServer, newProblem);
     }
 
 private:
@@ -63,17 +66,21 @@ private:
         return {};
     }
 
-    void pushToServer()
+    // The tests still queued for the server afterwards.
+    int pushToServer()
     {
-        if (!options_.server || !options_.pushAfterRecord || !local_)
-            return;
-        // The server answers within its connection time-out or the queue waits for the next
-        // save or sync: working without the server is the normal case.
-        QString error;
-        const std::unique_ptr<HistoryArchive> server =
-            HistoryArchive::open(*options_.server, options_.language, &error);
-        if (server)
-            history_sync::pushQueue(*local_, *server);
+        if (!options_.server || !local_)
+            return 0;
+        if (options_.pushAfterRecord) {
+            // The server answers within its connection time-out or the queue waits for the
+            // next save or sync: working without the server is the normal case.
+            QString error;
+            const std::unique_ptr<HistoryArchive> server =
+                HistoryArchive::open(*options_.server, options_.language, &error);
+            if (server)
+                return history_sync::pushQueue(*local_, *server).waiting;
+        }
+        return int(local_->queued().value_or(QList<qint64>()).size());
     }
 
     HistoryRecorder& owner_;
@@ -110,11 +117,19 @@ void HistoryRecorder::record(const QString& basePath)
         worker_, [worker = worker_, basePath] { worker->record(basePath); }, Qt::QueuedConnection);
 }
 
-void HistoryRecorder::finished(int stillWaiting, const QString& newProblem)
+void HistoryRecorder::setServer(const std::optional<ArchiveAddress>& server)
+{
+    QMetaObject::invokeMethod(
+        worker_, [worker = worker_, server] { worker->setServer(server); }, Qt::QueuedConnection);
+}
+
+void HistoryRecorder::finished(int stillWaiting, int forServer, const QString& newProblem)
 {
     {
         QMutexLocker lock(&mutex_);
         waiting_ = stillWaiting;
+        if (forServer >= 0)
+            forServer_ = forServer;
         if (!newProblem.isEmpty())
             problems_.append(newProblem);
         --outstanding_;
@@ -123,6 +138,7 @@ void HistoryRecorder::finished(int stillWaiting, const QString& newProblem)
     }
     if (!newProblem.isEmpty())
         emit problem(newProblem);
+    emit settled();
 }
 
 void HistoryRecorder::waitUntilDone()
@@ -136,6 +152,12 @@ int HistoryRecorder::waiting() const
 {
     QMutexLocker lock(&mutex_);
     return waiting_;
+}
+
+int HistoryRecorder::waitingForServer() const
+{
+    QMutexLocker lock(&mutex_);
+    return forServer_;
 }
 
 QStringList HistoryRecorder::problems() const

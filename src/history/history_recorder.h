@@ -38,20 +38,26 @@ public:
 
     // Returns at once; the test is read and recorded on the worker.
     void record(const QString& basePath);
+    // The server for the records handed in from now on (nothing: none).
+    void setServer(const std::optional<ArchiveAddress>& server);
     // Waits (without spinning) until everything handed in is recorded or failed.
     void waitUntilDone();
     // Tests whose recording failed and waits for the next attempt.
     int waiting() const;
+    // Tests recorded here and queued for the server, as of the last record (0 without one).
+    int waitingForServer() const;
     // The problems said so far (also signalled); each one once.
     QStringList problems() const;
 
 signals:
     void problem(const QString& message);
     void recorded(const QString& basePath, HistoryArchive::Outcome outcome);
+    // A record() was handled: waiting() and waitingForServer() are up to date.
+    void settled();
 
 private:
     friend class RecorderWorker;
-    void finished(int stillWaiting, const QString& newProblem);
+    void finished(int stillWaiting, int forServer, const QString& newProblem);
 
     QThread thread_;
     RecorderWorker* worker_ = nullptr;
@@ -59,5 +65,6 @@ private:
     QWaitCondition idle_;
     int outstanding_ = 0;
     int waiting_ = 0;
+    int forServer_ = 0;
     QStringList problems_;
 };

@@ -137,10 +137,11 @@ void exportProtocol(PrintModule& module, const PrintSource& source, int language
 } // namespace
 
 PrintSource PrintSource::fromProfile(const QString& basePath, const ProfileContent& content,
-                                     int language)
+                                     const PreviousTestSource& previousTests, int language)
 {
     return {content.header, basePath + profile_files::HeaderExtension, content.comments,
-            content.rows, ProtocolAssessment::forProfile(basePath, content.rows, language)};
+            content.rows,
+            ProtocolAssessment::forProfile(basePath, content.rows, previousTests, language)};
 }
 
 QString PrintSource::jobName() const

@@ -24,7 +24,7 @@ struct PrintSource {
     // A profile read from the files at basePath, with its assessment.
     // language: the language of the notes about the profile's side file.
     static PrintSource fromProfile(const QString& basePath, const ProfileContent& content,
-                                   int language);
+                                   const PreviousTestSource& previousTests, int language);
 
     // "ID: " + object id + ", " + object type.
     QString jobName() const;

@@ -62,10 +62,10 @@ int tableLines(const ProtocolAssessment& assessment)
 
 ProtocolAssessment ProtocolAssessment::forProfile(const QString& basePath,
                                                   const QList<MeasurementRecord>& records,
+                                                  const PreviousTestSource& previousTests,
                                                   int language)
 {
-    const AssessmentContext context =
-        AssessmentContext::load(basePath, FolderPreviousTests(), language);
+    const AssessmentContext context = AssessmentContext::load(basePath, previousTests, language);
     return {context.settings, assessment::assess(records, context.settings, context.previous),
             context.previous, context.problems};
 }

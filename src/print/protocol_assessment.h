@@ -12,9 +12,11 @@ struct ProtocolAssessment {
     std::optional<PreviousTest> previous; // nothing when there is none
     QStringList problems;                 // what of the side file could not be used
 
-    // The records of the profile at basePath assessed against its side file and previous test.
+    // The records of the profile at basePath assessed against its side file and its previous
+    // test from `previousTests`.
     static ProtocolAssessment forProfile(const QString& basePath,
-                                         const QList<MeasurementRecord>& records, int language);
+                                         const QList<MeasurementRecord>& records,
+                                         const PreviousTestSource& previousTests, int language);
     // Whether there is anything to print: limits, a group with a deviation, a corrected value,
     // a previous test or a problem.
     bool hasContent() const;

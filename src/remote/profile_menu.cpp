@@ -46,6 +46,8 @@ bool ProfileMenu::saveChangedProfile()
         profileData(), changed, context_.prompter, context_.state.language);
     if (!changed)
         lists_.markSaved();
+    if (outcome == profile_saving::Outcome::Saved)
+        context_.savedProfiles.notify(location_.basePath);
     // Saved, or the changes are dropped on purpose: the journal has nothing left to keep.
     if (outcome == profile_saving::Outcome::Saved || outcome == profile_saving::Outcome::Declined)
         journal_.discard();
@@ -57,8 +59,10 @@ void ProfileMenu::save()
 {
     bool changed = lists_.dataChanged();
     if (profile_saving::saveIfChanged(profileData(), changed, context_.prompter,
-                                      context_.state.language) == profile_saving::Outcome::Saved)
+                                      context_.state.language) == profile_saving::Outcome::Saved) {
         journal_.discard();
+        context_.savedProfiles.notify(location_.basePath);
+    }
     if (!changed)
         lists_.markSaved();
 }

@@ -5,6 +5,7 @@
 #include "common/display_format.h"
 #include "common/twips.h"
 #include "context/app_context.h"
+#include "history/archived_previous_tests.h"
 #include "platform/language.h"
 #include "platform/prompter.h"
 #include "platform/screen_dpi.h"
@@ -28,6 +29,7 @@
 #include <QCloseEvent>
 #include <QDir>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QTimer>
@@ -68,9 +70,20 @@ RemoteWindow::RemoteWindow(AppContext& context, QWidget* parent, PrintModule* pr
     for (QWidget* panel : std::initializer_list<QWidget*>{presets_, options_, measurement_, demo_})
         column->addWidget(panel);
     column->addStretch();
+    // What waits for the test history or failed there; the user is never asked about it.
+    historyNote_ = widgets::named(new QLabel(settingsArea_), "Lbl_History");
+    historyNote_->setWordWrap(true);
+    column->addWidget(historyNote_);
+    showHistoryNote(context_.savedProfiles.historyNote());
+    connect(&context_.savedProfiles, &SavedProfiles::historyNoteChanged, this,
+            &RemoteWindow::showHistoryNote);
     profileView_ = new ProfileView(lists_, context_.prompter, context_.state.language,
                                    context_.state.mainOriginTwips, this);
     profileMenu_ = new ProfileMenu(context_, lists_, *profileView_, this);
+    if (const QString archive = context_.savedProfiles.archivePath(); !archive.isEmpty()) {
+        previousTests_ = std::make_unique<ArchivedPreviousTests>(ArchiveAddress::file(archive));
+        profileView_->assessedModel().setPreviousTestSource(previousTests_.get());
+    }
 
     connectSession();
     applyTexts();
@@ -79,6 +92,12 @@ RemoteWindow::RemoteWindow(AppContext& context, QWidget* parent, PrintModule* pr
     if (session_.isDemo())
         options_->showActualCurrent(QString::number(session_.demoCurrent()));
     placeWindow();
+}
+
+void RemoteWindow::showHistoryNote(const QString& note)
+{
+    historyNote_->setText(note);
+    historyNote_->setVisible(!note.isEmpty());
 }
 
 RemoteWindow::~RemoteWindow()
@@ -497,4 +516,5 @@ void RemoteWindow::editAssessment()
         return;
     }
     model.setSettings(settings);
+    context_.savedProfiles.notify(basePath);
 }

@@ -18,6 +18,7 @@ class PrintModule;
 class ProfileMenu;
 class ProfileView;
 class QAction;
+class QLabel;
 class QMenu;
 class QMenuBar;
 class QWidget;
@@ -62,6 +63,7 @@ private:
     int px(int twips) const;
 
     void setLocked(bool locked);
+    void showHistoryNote(const QString& note);
     void busyChanged(bool busy);
     void showPanel();
     // Tells the user why an operation failed (once; nothing when the link told already).
@@ -111,6 +113,9 @@ private:
     QAction* eraseAction_ = nullptr;
 
     QWidget* settingsArea_ = nullptr;
+    QLabel* historyNote_ = nullptr;
+    // The previous tests from the test history as well as the profile's folder.
+    std::unique_ptr<PreviousTestSource> previousTests_;
     PresetPanel* presets_ = nullptr;
     OptionsPanel* options_ = nullptr;
     MeasurementPanel* measurement_ = nullptr;

@@ -4,6 +4,7 @@
 #include "context/app_context.h"
 #include "context/port_search.h"
 #include "context/settings_catalogue.h"
+#include "history/archive_address.h"
 #include "platform/prompter.h"
 #include "platform/screen_dpi.h"
 #include "shell/main_window.h"
@@ -108,6 +109,39 @@ void OptionsDialog::buildControls()
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(top);
     layout->addWidget(buildLogFrame());
+    layout->addWidget(buildHistoryFrame());
+}
+
+QWidget* OptionsDialog::buildHistoryFrame()
+{
+    auto* frame = new QGroupBox(texts_.historyFrame, this);
+    frame->setObjectName(QStringLiteral("Fra_HistoryServer"));
+    historyServer_ = new QLineEdit(
+        settings_catalogue::text(context_.settings, settings_catalogue::historyServer()), frame);
+    historyServer_->setObjectName(QStringLiteral("Txt_HistoryServer"));
+    historyServer_->setPlaceholderText(texts_.historyNone);
+    historyServer_->setClearButtonEnabled(true);
+    historyServer_->setToolTip(texts_.historyHint);
+    auto* column = new QVBoxLayout(frame);
+    column->addWidget(historyServer_);
+    return frame;
+}
+
+bool OptionsDialog::historyServerUsable()
+{
+    const QString text = historyServer_->text().trimmed();
+    if (text.isEmpty())
+        return true;
+    QString reason;
+    const std::optional<ArchiveAddress> address =
+        ArchiveAddress::parse(text, openedInLanguage_, &reason);
+    if (address && address->isServer())
+        return true;
+    if (address)
+        reason = text; // a file path: the server field takes only a postgresql:// address
+    context_.prompter.tell(texts_.historyUnusable + QLatin1Char('\n') + reason, texts_.historyFrame,
+                           Prompter::Icon::Critical);
+    return false;
 }
 
 QWidget* OptionsDialog::buildLogFrame()
@@ -212,7 +246,7 @@ bool OptionsDialog::applyChoice()
     // The log file is checked first: a choice that cannot be written changes nothing else. It
     // is taken only with the rest, once a port opened: a refused choice leaves the log alone.
     const QString logFile = logFile_->text().trimmed();
-    if (!logFileWritable(logFile))
+    if (!logFileWritable(logFile) || !historyServerUsable())
         return false;
     ProgramState& state = context_.state;
     if (!beforeFailedChoice_)
@@ -250,6 +284,8 @@ bool OptionsDialog::applyChoice()
     const SettingKey languageKey = settings_catalogue::language();
     context_.settings.save(portKey.section, portKey.key, state.comPort);
     context_.settings.save(languageKey.section, languageKey.key, state.language);
+    const SettingKey serverKey = settings_catalogue::historyServer();
+    context_.settings.save(serverKey.section, serverKey.key, historyServer_->text().trimmed());
     context_.settings.sync();
     beforeFailedChoice_.reset();
     accept();

@@ -15,11 +15,13 @@ class QButtonGroup;
 class QLabel;
 class QLineEdit;
 
-// Frm_Optionen: the serial port, the language and the telegram log's file. OK closes the port,
+// Frm_Optionen: the serial port, the language, the telegram log's file and the test history's
+// server. OK closes the port,
 // takes the choices, sets the main window's texts, opens the first port that answers (beginning
 // with the chosen one) and saves the choice only when a port opened; otherwise the dialog stays.
 // Cancel after such a failed OK puts back the port and language that were in use before; the
-// telegram log is taken only with a choice that applied, so a failed OK leaves it alone.
+// telegram log and the history server are taken only with a choice that applied, so a failed OK
+// leaves them alone; a server address that cannot be used keeps the dialog open, changing nothing.
 class OptionsDialog : public QDialog {
     Q_OBJECT
 public:
@@ -43,6 +45,9 @@ private:
 
     void buildControls();
     QWidget* buildLogFrame();
+    QWidget* buildHistoryFrame();
+    // Whether the server field holds a postgresql:// address or nothing; the user is told why not.
+    bool historyServerUsable();
     void chooseLogFile();
     qint64 logLimitBytes() const;
     // Whether the log could be written to file; the log in use goes on. False, with the user
@@ -65,5 +70,6 @@ private:
     QButtonGroup* languages_ = nullptr;
     QLineEdit* logFile_ = nullptr;
     QLabel* logState_ = nullptr;
+    QLineEdit* historyServer_ = nullptr;
     std::optional<InUse> beforeFailedChoice_;
 };

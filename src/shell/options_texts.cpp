@@ -24,6 +24,11 @@ OptionsTexts OptionsTexts::forLanguage(int language)
     t.logChooser = tr("Choose the log file");
     t.logUnwritable = tr("The log file cannot be written:");
     t.logSwitchedOff = tr("The log was switched off:");
+    t.historyFrame = tr("Test history server");
+    t.historyNone = tr("none: the tests stay on this computer");
+    t.historyHint = tr("An address such as postgresql://user@host:5432/zadud; the password goes "
+                       "in ~/.pgpass, never here");
+    t.historyUnusable = tr("The history server's address cannot be used:");
     return t;
 }
 

@@ -25,6 +25,12 @@ struct OptionsTexts {
     QString logChooser;
     QString logUnwritable;
     QString logSwitchedOff;
+    // The test history's team server: frame, the empty field's hint, the field's tooltip and the
+    // message for an address that cannot be used
+    QString historyFrame;
+    QString historyNone;
+    QString historyHint;
+    QString historyUnusable;
 
     static OptionsTexts forLanguage(int language);
     QString portTaken(int chosen, int opened) const;

@@ -43,6 +43,8 @@ struct CliFixture {
     CliEnvironment environment() const
     {
         CliEnvironment environment(dir.filePath("zadud.ini"));
+        // A test history of the test's own, so no other test's saves become a previous test.
+        environment.localArchive = dir.filePath("history.sqlite");
         environment.linkTiming = linkTiming;
         environment.timerScale = 0.2;
         return environment;

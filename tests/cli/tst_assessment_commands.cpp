@@ -433,7 +433,7 @@ private slots:
         QVERIFY(cli.start());
         const QString base = cli.newProfile("p", "2026-03-14");
         QCOMPARE(cli.measure(base, "Lamp", 40), 0);
-        const QString db = cli.dir.filePath("history.sqlite");
+        const QString db = cli.dir.filePath("imported.sqlite");
         // Each command in the language of the row, then in English for the standard output.
         const auto runIn = [&cli](const QString& code, const QStringList& arguments) {
             cli.language = code;

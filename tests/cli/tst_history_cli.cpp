@@ -107,6 +107,23 @@ private slots:
         QCOMPARE(profile_rows::pointsInFile(base).size(), 2); // the row is saved all the same
     }
 
+    // A profile moved to another folder keeps its previous test through the archive; without
+    // the archive only its own folder counts.
+    void previousTestFromTheArchive()
+    {
+        const QString old = fx.writeProfile("Q7", {2020, 3, 1}, {fx.row("L1", 40)}, "old");
+        QCOMPARE(history({"import", old}), 0);
+        const QString moved = fx.writeProfile("Q7", {2022, 3, 1}, {fx.row("L1", 50)}, "moved");
+        QCOMPARE(cli.run({"--db", archivePath(), "compare", moved}, false), 6); // a 25 % rise
+        QVERIFY2(cli.lines().contains("previous=Q7 2020-03-01 " + old), qPrintable(cli.out));
+        QVERIFY2(cli.out.contains("+25.0") && cli.out.contains("rise"), qPrintable(cli.out));
+
+        const QString empty = fx.dir.filePath("empty.sqlite");
+        QCOMPARE(cli.run({"--db", empty, "compare", moved}, false), 7);
+        QVERIFY(cli.lines().contains("previous=none"));
+        QVERIFY(!QFileInfo::exists(empty)); // looking never creates an archive
+    }
+
     void usageAndUnusableArchives_data()
     {
         QTest::addColumn<QStringList>("arguments");

@@ -9,6 +9,7 @@
 #include "profile_rows.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QSignalSpy>
 #include <QSqlDatabase>
 #include <QSqlQuery>
@@ -192,8 +193,8 @@ private slots:
             QCOMPARE(archive->versions("C1", version.baseName)->size(), 1);
     }
 
-    // The previous test is the newest strictly earlier one of the same object, wherever its
-    // folder; the first test is the baseline.
+    // The previous test is the newest strictly earlier one of the same object, from the archive
+    // wherever its folder, or from the profile's own folder; the first test is the baseline.
     void previousAndFirstTest_data() { addBackends(); }
     void previousAndFirstTest()
     {
@@ -210,17 +211,24 @@ private slots:
                     .outcome);
         QVERIFY(
             archive->record(versionOf(fx.writeProfile("OTHER", {2023, 1, 1}, {})), false).outcome);
-        ArchivedPreviousTests source(*archive);
-        QVERIFY(source.holds(" b9"));
-        QVERIFY(!source.holds("B10"));
-        const auto previous = source.previous("b9", {2024, 6, 1});
+        QCOMPARE((*archive->first("B9"))->date, QDate(2020, 6, 1));
+
+        // A test in another folder finds its previous test in the archive; a newer one in its
+        // own folder that the archive never saw wins.
+        const ArchivedPreviousTests source(*address);
+        const QString elsewhere = QStringLiteral("w-") + QTest::currentDataTag();
+        const QString moved = QFileInfo(fx.writeProfile("B9", {2025, 6, 1}, {}, elsewhere)).path();
+        const auto previous = source.previousOf(moved + "/B9 2024 6 1", " b9", QDate(2024, 6, 1));
         QVERIFY(previous);
         QCOMPARE(previous->date, QDate(2022, 6, 1));
         QCOMPARE(previous->objectId, QStringLiteral("B9"));
         QVERIFY(previous->basePath.contains("/y/B9/"));
         QCOMPARE(previous->rows.size(), 1);
-        QVERIFY(!source.previous("B9", {2020, 6, 1}));
-        QCOMPARE(source.first("B9")->date, QDate(2020, 6, 1));
+        QVERIFY(!source.previousOf(moved + "/B9 2020 6 1", "B9", QDate(2020, 6, 1)));
+        QVERIFY(!source.previousOf(moved + "/B10 2024 6 1", "B10", QDate(2024, 6, 1)));
+        fx.writeProfile("B9", {2023, 1, 1}, {fx.row("L1", 13)}, elsewhere);
+        QCOMPARE(source.previousOf(moved + "/B9 2024 6 1", "B9", QDate(2024, 6, 1))->date,
+                 QDate(2023, 1, 1));
 
         const auto tests = archive->tests("B9", "L1");
         const QList<history_trend::Line> lines = history_trend::lines(*tests, false);

@@ -48,7 +48,9 @@ private slots:
         QTemporaryDir dir;
         const QString file = dir.filePath("Q12.CSV");
         ExportRun run;
-        QVERIFY(run.run(PrintSource::fromProfile(base, loaded.content, language), file, language));
+        QVERIFY(
+            run.run(PrintSource::fromProfile(base, loaded.content, FolderPreviousTests(), language),
+                    file, language));
         QByteArray wanted = contentOf(dataPath(expected));
         wanted.replace("@PROJECT@", (base + ".hed").toLatin1());
         QCOMPARE(contentOf(file), wanted);

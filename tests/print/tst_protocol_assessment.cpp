@@ -112,8 +112,9 @@ private slots:
     void oneRecordWithoutLimitsStaysOnePage()
     {
         PrintSource s = source(1);
-        s.assessment = ProtocolAssessment::forProfile(QStringLiteral("/nowhere/Q12 2026 12 5"),
-                                                      s.records, language::English);
+        s.assessment =
+            ProtocolAssessment::forProfile(QStringLiteral("/nowhere/Q12 2026 12 5"), s.records,
+                                           FolderPreviousTests(), language::English);
         QVERIFY(!s.assessment->hasContent());
         const QList<RecordingDevice::Drawn> drawn = print(s, 2);
         QCOMPARE(drawn.size(), print(source(1), 2).size());

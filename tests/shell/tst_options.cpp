@@ -396,6 +396,57 @@ private slots:
         QCOMPARE(app.stored("TelegramLog", "File"), before);
     }
 
+    // The history server is taken with the rest of the choice; an address that cannot be used
+    // keeps the dialog open and changes nothing, not even the port.
+    void historyServerIsTakenWithTheChoice_data()
+    {
+        QTest::addColumn<QString>("before");
+        QTest::addColumn<QString>("entered");
+        QTest::addColumn<bool>("portAnswers");
+        QTest::addColumn<QString>("stored"); // "-" : the dialog stays open
+        QTest::addColumn<QString>("told");
+        const QString server = "postgresql://kim@db.example:5432/zadud";
+        QTest::newRow("set") << ""
+                             << " " + server + " " << true << server << "";
+        QTest::newRow("cleared") << server << "" << true << ""
+                                 << "";
+        QTest::newRow("no port") << "" << server << false << "-"
+                                 << "";
+        QTest::newRow("password")
+            << server << "postgresql://kim:secret@db/zadud" << true << "-"
+            << "Die Adresse des Historienservers ist nicht verwendbar:\ndie Adresse enthält ein "
+               "Passwort: geben Sie es stattdessen in ~/.pgpass oder PGPASSWORD an";
+        QTest::newRow("a file") << ""
+                                << "/tmp/history.sqlite" << true << "-"
+                                << "Die Adresse des Historienservers ist nicht verwendbar:\n"
+                                   "/tmp/history.sqlite";
+    }
+    void historyServerIsTakenWithTheChoice()
+    {
+        QFETCH(QString, before);
+        QFETCH(QString, entered);
+        QFETCH(bool, portAnswers);
+        QFETCH(QString, stored);
+        QFETCH(QString, told);
+        Options app;
+        app.seed("History", "Server", before);
+        app.open(1);
+        QCOMPARE(child<QLineEdit>(*app.dialog, "Txt_HistoryServer")->text(), before);
+        if (!portAnswers)
+            app.port->available = {};
+        child<QLineEdit>(*app.dialog, "Txt_HistoryServer")->setText(entered);
+        click(*app.dialog, "But_Ok");
+        QCOMPARE(app.dialog->isVisible(), stored == "-");
+        QCOMPARE(app.stored("History", "Server"), stored == "-" ? before : stored);
+        if (told.isEmpty()) {
+            QVERIFY(portAnswers || !app.prompter.asked.isEmpty()); // the port's own message
+            return;
+        }
+        QCOMPARE(app.prompter.asked.size(), 1);
+        QCOMPARE(app.prompter.asked[0], critical(told, "Server der Prüfhistorie"));
+        QCOMPARE(app.port->openAttempts, QList<int>{1}); // the port was never touched
+    }
+
     void firmwareButtonGoesOnOnlyWhenAPortOpened_data()
     {
         QTest::addColumn<QList<int>>("available");
