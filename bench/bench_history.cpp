@@ -3,6 +3,7 @@
 // a queue of tests to that server. The default run uses smaller sizes and takes seconds; --full
 // uses the sizes of the goals (2,000 profiles, 1,000,000 rows, 1,000 tests).
 #include "history/history_archive.h"
+#include "history/history_import.h"
 #include "history/history_sync.h"
 #include "platform/language.h"
 #include "postgres_server.h"
@@ -81,9 +82,13 @@ void importFigure(const QString& folder, int profiles)
         std::printf("import: %s\n", qPrintable(error));
         return;
     }
+    // As `history import` does it.
     timer.restart();
-    for (const QString& base : bases)
-        archive->record(*test_version::read(base, language::English).version, false);
+    history_import::recordProfiles(*archive, bases, false, language::English,
+                                   [](const history_import::Step& step) {
+                                       if (!step.outcome)
+                                           std::printf("import: %s\n", qPrintable(step.problem));
+                                   });
     const double importing = seconds(timer);
     std::printf("import of %d profiles of %d rows: %.2f s, reading the files alone %.2f s, "
                 "ratio %.2f (goal < 3)\n",
