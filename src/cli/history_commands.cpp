@@ -8,7 +8,6 @@
 #include "history/history_import.h"
 #include "history/history_sync.h"
 #include "history/history_trend.h"
-#include "history/test_version.h"
 #include "platform/clock.h"
 #include "platform/language.h"
 #include "platform/text_catalogue.h"
@@ -20,8 +19,8 @@
 #include <algorithm>
 
 // Standard output (one tab-separated line a profile or test, with the English status words
-// added, updated, unchanged, unreadable, queued, moved, conflict, overdue) is read by scripts and
-// stays English; the summaries and notes on standard error follow the language.
+// added, updated, unchanged, unreadable, unrecorded, queued, moved, conflict, overdue) is read
+// by scripts and stays English; the summaries and notes on standard error follow the language.
 namespace history_commands {
 namespace {
 

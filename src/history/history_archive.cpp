@@ -374,16 +374,16 @@ HistoryArchive::Recorded HistoryArchive::writeTest(const TestVersion& version, b
         query->finish();
     }
 
-    query = run(QStringLiteral(
-                    "INSERT INTO versions (test_id, hash, parent_hash, base_path, object_id, "
-                    "object_type, operator_name, comments, side_file, row_count, origin, "
-                    "recorded_at) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?) "
-                    "ON CONFLICT (test_id, hash) DO NOTHING RETURNING id"),
-                {testId, version.hash, text(local ? currentHash : version.parentHash),
-                 text(version.basePath), text(version.objectId), text(version.objectType),
-                 text(version.operatorName), text(version.comments.join(CommentSeparator)),
-                 text(QString::fromUtf8(version.sideFile)), int(version.rows.size()),
-                 text(version.origin), text(version.recordedAt)});
+    query = run(
+        QStringLiteral("INSERT INTO versions (test_id, hash, parent_hash, base_path, object_id, "
+                       "object_type, operator_name, comments, side_file, row_count, origin, "
+                       "recorded_at) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?) "
+                       "ON CONFLICT (test_id, hash) DO NOTHING RETURNING id"),
+        {testId, version.hash, text(local ? currentHash : version.parentHash),
+         text(version.basePath), text(version.objectId), text(version.objectType),
+         text(version.operatorName), text(version.comments.join(CommentSeparator)),
+         text(QString::fromUtf8(version.sideFile)), int(version.rows.size()), text(version.origin),
+         text(version.recordedAt)});
     if (!query)
         return failed();
     // Another writer took the same version in the meantime: one copy stays.
