@@ -100,7 +100,7 @@ void importFigure(const QString& folder, int profiles)
 
 // Saves as the program makes them: the profile's files written, then, with the archive on,
 // handed to the recorder, which records them on its own thread. The caller's time with the
-// recorder against without it (the best of three rounds each), and the recorder's own time to
+// recorder against without it (the best of five rounds each), and the recorder's own time to
 // finish after the last save.
 void saveFigure(const QString& folder, int saves)
 {
@@ -136,7 +136,7 @@ void saveFigure(const QString& folder, int saves)
     double off = 1e9;
     double on = 1e9;
     double finishing = 0;
-    for (int round = 0; round < 3; ++round) {
+    for (int round = 0; round < 5; ++round) {
         off = std::min(off, saveAll(nullptr));
         on = std::min(on, saveAll(&recorder));
         QElapsedTimer timer;

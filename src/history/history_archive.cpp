@@ -10,6 +10,8 @@
 #include <QUuid>
 #include <QVariant>
 
+#include <algorithm>
+
 namespace {
 
 const QChar FieldSeparator(0x1f);
@@ -22,15 +24,16 @@ constexpr int MigrationLock = 0x5a4455;
 
 QString encodeRow(const MeasurementRecord& row)
 {
-    qsizetype size = row.fields.size();
+    // Written in place: every row of every import passes here.
+    qsizetype size = qsizetype(row.fields.size()) - 1;
     for (const QString& field : row.fields)
         size += field.size();
-    QString text;
-    text.reserve(size);
+    QString text(size, Qt::Uninitialized);
+    QChar* out = text.data();
     for (std::size_t i = 0; i < row.fields.size(); ++i) {
         if (i > 0)
-            text += FieldSeparator;
-        text += row.fields[i];
+            *out++ = FieldSeparator;
+        out = std::copy(row.fields[i].cbegin(), row.fields[i].cend(), out);
     }
     return text;
 }
@@ -333,25 +336,35 @@ HistoryArchive::Recorded HistoryArchive::writeTest(const TestVersion& version, b
 {
     const auto failed = [this]() -> Recorded { return {std::nullopt, error_}; };
     const QString key = test_version::objectKey(version.objectId);
-    if (!run(QStringLiteral("INSERT INTO tests (object_key, object_id, base_name, test_date) "
-                            "VALUES (?, ?, ?, ?) ON CONFLICT (object_key, base_name) DO NOTHING"),
-             {text(key), text(version.objectId.trimmed()), text(version.baseName),
-              dateValue(version.date)}))
-        return failed();
-    QSqlQuery* query = run(QStringLiteral("SELECT t.id, t.current_version, v.hash FROM tests t "
-                                          "LEFT JOIN versions v ON v.id = t.current_version "
-                                          "WHERE t.object_key = ? AND t.base_name = ?"),
-                           {text(key), text(version.baseName)});
+    QSqlQuery* query =
+        run(QStringLiteral("INSERT INTO tests (object_key, object_id, base_name, test_date) "
+                           "VALUES (?, ?, ?, ?) ON CONFLICT (object_key, base_name) DO NOTHING "
+                           "RETURNING id"),
+            {text(key), text(version.objectId.trimmed()), text(version.baseName),
+             dateValue(version.date)});
     if (!query)
         return failed();
-    if (!query->next()) {
-        fail(Failure::Written, query->lastError().text());
-        return failed();
-    }
-    const qint64 testId = query->value(0).toLongLong();
-    const bool hadCurrent = !query->value(1).isNull();
-    const QString currentHash = query->value(2).toString();
+    const bool added = query->next();
+    qint64 testId = added ? query->value(0).toLongLong() : 0;
+    bool hadCurrent = false;
+    QString currentHash;
     query->finish();
+    if (!added) {
+        query = run(QStringLiteral("SELECT t.id, t.current_version, v.hash FROM tests t "
+                                   "LEFT JOIN versions v ON v.id = t.current_version "
+                                   "WHERE t.object_key = ? AND t.base_name = ?"),
+                    {text(key), text(version.baseName)});
+        if (!query)
+            return failed();
+        if (!query->next()) {
+            fail(Failure::Written, query->lastError().text());
+            return failed();
+        }
+        testId = query->value(0).toLongLong();
+        hadCurrent = !query->value(1).isNull();
+        currentHash = query->value(2).toString();
+        query->finish();
+    }
 
     // A test just added has no versions to look through.
     if (hadCurrent) {
@@ -404,9 +417,13 @@ HistoryArchive::Recorded HistoryArchive::writeTest(const TestVersion& version, b
         if (!run(rowInsert(count), values))
             return failed();
     }
-    if (!run(QStringLiteral("UPDATE tests SET current_version = ?, object_id = ?, "
-                            "test_date = ? WHERE id = ?"),
-             {versionId, text(version.objectId.trimmed()), dateValue(version.date), testId}))
+    // A test just added holds its id and date already.
+    if (added
+            ? !run(QStringLiteral("UPDATE tests SET current_version = ? WHERE id = ?"),
+                   {versionId, testId})
+            : !run(QStringLiteral("UPDATE tests SET current_version = ?, object_id = ?, "
+                                  "test_date = ? WHERE id = ?"),
+                   {versionId, text(version.objectId.trimmed()), dateValue(version.date), testId}))
         return failed();
     if (queueForPush &&
         !run(QStringLiteral("INSERT INTO push_queue (version_id) VALUES (?)"), {versionId}))
