@@ -263,6 +263,8 @@ QList<HistoryArchive::Recorded> HistoryArchive::recordAll(const QList<TestVersio
                                                           bool queueForPush)
 {
     QList<Recorded> results;
+    if (versions.isEmpty())
+        return results;
     if (isReadOnly()) {
         results.fill({std::nullopt, readOnlyNotice_}, versions.size());
         return results;
