@@ -1,8 +1,11 @@
-// The test history's figures: importing profiles against reading the same files alone, the
-// trend of one point among many rows on SQLite and on a private PostgreSQL server, and pushing
-// a queue of tests to that server. The default run uses smaller sizes and takes seconds; --full
-// uses the sizes of the goals (2,000 profiles, 1,000,000 rows, 1,000 tests).
+// The test history's figures: importing profiles against reading the same files alone, a save
+// with the archive on against off, the trend of one point among many rows on SQLite and on a
+// private PostgreSQL server, and pushing a queue of tests to that server. The default run uses
+// smaller sizes and takes seconds; --full uses the sizes of the goals (2,000 profiles, 1,000,000
+// rows, 1,000 tests; 500 saves).
 #include "history/history_archive.h"
+#include "history/history_import.h"
+#include "history/history_recorder.h"
 #include "history/history_sync.h"
 #include "platform/language.h"
 #include "postgres_server.h"
@@ -11,6 +14,7 @@
 #include "sample_record.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QTemporaryDir>
 
@@ -81,13 +85,70 @@ void importFigure(const QString& folder, int profiles)
         std::printf("import: %s\n", qPrintable(error));
         return;
     }
+    // As `history import` does it.
     timer.restart();
-    for (const QString& base : bases)
-        archive->record(*test_version::read(base, language::English).version, false);
+    history_import::recordProfiles(*archive, bases, false, language::English,
+                                   [](const history_import::Step& step) {
+                                       if (!step.outcome)
+                                           std::printf("import: %s\n", qPrintable(step.problem));
+                                   });
     const double importing = seconds(timer);
     std::printf("import of %d profiles of %d rows: %.2f s, reading the files alone %.2f s, "
                 "ratio %.2f (goal < 3)\n",
                 profiles, RowsPerTest, importing, reading, importing / reading);
+}
+
+// Saves as the program makes them: the profile's files written, then, with the archive on,
+// handed to the recorder, which records them on its own thread. The caller's time with the
+// recorder against without it (the best of five rounds each), and the recorder's own time to
+// finish after the last save.
+void saveFigure(const QString& folder, int saves)
+{
+    QStringList bases;
+    QDir().mkpath(folder + "/saves");
+    for (int i = 0; i < saves; ++i) {
+        const QString id = QStringLiteral("S%1").arg(i % 20);
+        const QString base =
+            QStringLiteral("%1/saves/%2")
+                .arg(folder, object_id::profileBaseName(id, QDate(2001, 1, 1).addDays(i)));
+        profile_files::createProfileFiles(base,
+                                          {id, QStringLiteral("Breaker"), QStringLiteral("Kim")});
+        bases.append(base);
+    }
+    int edition = 0;
+    // Every save changes the rows, so every recorded save is a new version.
+    const auto saveAll = [&](HistoryRecorder* recorder) {
+        ++edition;
+        QElapsedTimer timer;
+        timer.start();
+        for (const QString& base : bases) {
+            const profile_files::WriteResult written = profile_files::writeProfileData(
+                base, {QStringLiteral("a comment")}, rowsOf(edition));
+            if (!written.ok)
+                std::printf("save: %s\n", qPrintable(written.reason));
+            if (recorder)
+                recorder->record(base);
+        }
+        return seconds(timer);
+    };
+    HistoryRecorder recorder(
+        {ArchiveAddress::file(folder + "/saves.sqlite"), std::nullopt, false, language::English});
+    double off = 1e9;
+    double on = 1e9;
+    double finishing = 0;
+    for (int round = 0; round < 5; ++round) {
+        off = std::min(off, saveAll(nullptr));
+        on = std::min(on, saveAll(&recorder));
+        QElapsedTimer timer;
+        timer.start();
+        recorder.waitUntilDone();
+        finishing = std::max(finishing, seconds(timer));
+    }
+    std::printf("save of %d profiles of %d rows: %.3f s with the archive on, %.3f s off, ratio "
+                "%.2f (goal < 1.1); the recorder then needed %.3f s more to finish%s\n",
+                saves, RowsPerTest, on, off, on / off, finishing,
+                recorder.problems().isEmpty() ? ""
+                                              : qPrintable(" - " + recorder.problems().first()));
 }
 
 void trendFigure(const char* name, const ArchiveAddress& address, int rows)
@@ -151,6 +212,7 @@ int main(int argc, char** argv)
     const int syncTests = full ? 1000 : 100;
     QTemporaryDir dir;
     importFigure(dir.path(), full ? 2000 : 200);
+    saveFigure(dir.path(), full ? 500 : 100);
     trendFigure("SQLite", ArchiveAddress::file(dir.filePath("trend.sqlite")), trendRows);
     PostgresServer server;
     if (!server.problem().isEmpty()) {

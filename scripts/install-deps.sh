@@ -9,11 +9,12 @@ set -euo pipefail
 # appstream, dpkg-dev and file: checking and building the Debian package; clang with
 # libclang-rt-14-dev (libFuzzer and the sanitizers' runtime): the fuzz targets; clang-format: the
 # formatting check; the Qt SQL drivers for the test history's SQLite file and its team server, and
-# PostgreSQL itself for the tests that start a private server.
+# PostgreSQL itself for the tests that start a private server; libssl-dev: SHA-256 for the test
+# history's versions.
 packages=(cmake ninja-build g++ qt6-base-dev qt6-serialport-dev libgl-dev fonts-dejavu-core
           qt6-translations-l10n qt6-tools-dev qt6-l10n-tools fonts-liberation2 poppler-utils cups printer-driver-cups-pdf
           appstream dpkg-dev file clang libclang-rt-14-dev clang-format libqt6sql6-sqlite
-          libqt6sql6-psql postgresql postgresql-common)
+          libqt6sql6-psql postgresql postgresql-common libssl-dev)
 if [ "${1:-}" = "--run" ]; then
     # To show the program on a machine without a display.
     packages+=(xvfb xauth)

@@ -5,9 +5,9 @@
 #include "context/app_context.h"
 #include "context/settings_catalogue.h"
 #include "history/history_archive.h"
+#include "history/history_import.h"
 #include "history/history_sync.h"
 #include "history/history_trend.h"
-#include "history/test_version.h"
 #include "platform/clock.h"
 #include "platform/language.h"
 #include "platform/text_catalogue.h"
@@ -19,8 +19,8 @@
 #include <algorithm>
 
 // Standard output (one tab-separated line a profile or test, with the English status words
-// added, updated, unchanged, unreadable, queued, moved, conflict, overdue) is read by scripts and
-// stays English; the summaries and notes on standard error follow the language.
+// added, updated, unchanged, unreadable, unrecorded, queued, moved, conflict, overdue) is read
+// by scripts and stays English; the summaries and notes on standard error follow the language.
 namespace history_commands {
 namespace {
 
@@ -165,27 +165,27 @@ int importProfiles(CliSession& session, const CommandArguments& arguments)
     const QStringList bases = profilesUnder(arguments.positional().mid(1), missing);
     int counts[3] = {0, 0, 0};
     int unreadable = 0;
+    int unrecorded = 0;
     for (const QString& location : missing) {
         session.out << "unreadable\t" << location << "\tno profile or folder of this name\n";
         ++unreadable;
     }
-    for (qsizetype i = 0; i < bases.size(); ++i) {
-        session.progress(tr("importing %1 of %2").arg(i + 1).arg(bases.size()));
-        // The listing is standard output, in English like the rest of it.
-        const test_version::ReadResult read = test_version::read(bases[i], language::English);
-        if (!read.version) {
-            session.out << "unreadable\t" << bases[i] << '\t' << read.problem << '\n';
-            ++unreadable;
-            continue;
-        }
-        const HistoryArchive::Recorded recorded = archive->record(*read.version, queue);
-        if (!recorded.outcome) {
-            session.out.flush();
-            return session.fail(exit_code::FileError, recorded.error);
-        }
-        session.out << outcomeWord(*recorded.outcome) << '\t' << bases[i] << '\n';
-        ++counts[int(*recorded.outcome)];
-    }
+    // The listing is standard output, in English like the rest of it.
+    qsizetype done = 0;
+    history_import::recordProfiles(
+        *archive, bases, queue, language::English, [&](const history_import::Step& step) {
+            session.progress(tr("importing %1 of %2").arg(++done).arg(bases.size()));
+            if (step.unreadable) {
+                session.out << "unreadable\t" << step.basePath << '\t' << step.problem << '\n';
+                ++unreadable;
+            } else if (!step.outcome) {
+                session.out << "unrecorded\t" << step.basePath << '\t' << step.problem << '\n';
+                ++unrecorded;
+            } else {
+                session.out << outcomeWord(*step.outcome) << '\t' << step.basePath << '\n';
+                ++counts[int(*step.outcome)];
+            }
+        });
     session.endProgress();
     session.out.flush();
     session.errors << tr("%1 added, %2 updated, %3 unchanged, %4 unreadable in %5")
@@ -195,7 +195,7 @@ int importProfiles(CliSession& session, const CommandArguments& arguments)
                           .arg(unreadable)
                           .arg(archive->address().text())
                    << Qt::endl;
-    return unreadable > 0 ? exit_code::FileError : exit_code::Ok;
+    return unreadable > 0 || unrecorded > 0 ? exit_code::FileError : exit_code::Ok;
 }
 
 QString dateText(QDate date)

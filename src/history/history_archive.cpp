@@ -10,6 +10,8 @@
 #include <QUuid>
 #include <QVariant>
 
+#include <algorithm>
+
 namespace {
 
 const QChar FieldSeparator(0x1f);
@@ -22,7 +24,18 @@ constexpr int MigrationLock = 0x5a4455;
 
 QString encodeRow(const MeasurementRecord& row)
 {
-    return row.toStringList().join(FieldSeparator);
+    // Written in place: every row of every import passes here.
+    qsizetype size = qsizetype(row.fields.size()) - 1;
+    for (const QString& field : row.fields)
+        size += field.size();
+    QString text(size, Qt::Uninitialized);
+    QChar* out = text.data();
+    for (std::size_t i = 0; i < row.fields.size(); ++i) {
+        if (i > 0)
+            *out++ = FieldSeparator;
+        out = std::copy(row.fields[i].cbegin(), row.fields[i].cend(), out);
+    }
+    return text;
 }
 
 MeasurementRecord decodeRow(const QString& text)
@@ -46,6 +59,28 @@ QVariant dateValue(QDate date)
                           : QVariant(QMetaType::fromType<QString>());
 }
 
+// Rows a statement inserts at most: few statements, well below every driver's limit of values.
+constexpr qsizetype RowsPerInsert = 50;
+
+// The version and the first position are bound once, each row's point and fields as its own
+// values. Made once for every number of rows.
+const QString& rowInsert(qsizetype rows)
+{
+    static const QStringList texts = [] {
+        QStringList made;
+        for (qsizetype count = 1; count <= RowsPerInsert; ++count) {
+            QString sql = QStringLiteral(
+                "INSERT INTO rows (version_id, position, point, fields) SELECT CAST(? AS BIGINT), "
+                "CAST(? AS INTEGER) + column1, column2, column3 FROM (VALUES ");
+            for (qsizetype i = 0; i < count; ++i)
+                sql += QStringLiteral("%1(%2, ?, ?)").arg(i == 0 ? "" : ", ").arg(i);
+            made.append(sql + QStringLiteral(") AS given"));
+        }
+        return made;
+    }();
+    return texts[rows - 1];
+}
+
 } // namespace
 
 HistoryArchive::HistoryArchive(const ArchiveAddress& address, int language)
@@ -56,6 +91,7 @@ HistoryArchive::HistoryArchive(const ArchiveAddress& address, int language)
 
 HistoryArchive::~HistoryArchive()
 {
+    statements_.clear();
     if (db_.isOpen())
         db_.close();
     db_ = QSqlDatabase();
@@ -223,112 +259,177 @@ HistoryArchive::Recorded HistoryArchive::push(const TestVersion& version)
     return write(version, false, false);
 }
 
+QList<HistoryArchive::Recorded> HistoryArchive::recordAll(const QList<TestVersion>& versions,
+                                                          bool queueForPush)
+{
+    QList<Recorded> results;
+    if (versions.isEmpty())
+        return results;
+    if (isReadOnly()) {
+        results.fill({std::nullopt, readOnlyNotice_}, versions.size());
+        return results;
+    }
+    // One transaction for all: one commit instead of one a test.
+    if (begin()) {
+        for (const TestVersion& version : versions) {
+            const Recorded one = writeTest(version, true, queueForPush);
+            if (!one.outcome)
+                break;
+            results.append(one);
+        }
+        if (results.size() == versions.size()) {
+            if (commit())
+                return results;
+        } else {
+            rollback();
+        }
+    }
+    // Something failed and nothing of the batch stays: one test a transaction, so every test
+    // that can be written is, and each result says exactly what became of its test.
+    results.clear();
+    for (const TestVersion& version : versions)
+        results.append(write(version, true, queueForPush));
+    return results;
+}
+
 HistoryArchive::Recorded HistoryArchive::write(const TestVersion& version, bool local,
                                                bool queueForPush)
 {
     if (isReadOnly())
         return {std::nullopt, readOnlyNotice_};
-    const auto failed = [this](const QSqlQuery& query) -> Recorded {
-        fail(Failure::Written, query.lastError().text());
-        rollback();
-        return {std::nullopt, error_};
-    };
     if (!begin())
         return {std::nullopt, error_};
-    const QString key = test_version::objectKey(version.objectId);
-    QSqlQuery query(db_);
-    query.prepare(
-        QStringLiteral("INSERT INTO tests (object_key, object_id, base_name, test_date) "
-                       "VALUES (?, ?, ?, ?) ON CONFLICT (object_key, base_name) DO NOTHING"));
-    query.addBindValue(text(key));
-    query.addBindValue(text(version.objectId.trimmed()));
-    query.addBindValue(text(version.baseName));
-    query.addBindValue(dateValue(version.date));
-    if (!query.exec())
-        return failed(query);
-    query.prepare(QStringLiteral("SELECT t.id, t.current_version, v.hash FROM tests t LEFT JOIN "
-                                 "versions v ON v.id = t.current_version "
-                                 "WHERE t.object_key = ? AND t.base_name = ?"));
-    query.addBindValue(key);
-    query.addBindValue(version.baseName);
-    if (!query.exec() || !query.next())
-        return failed(query);
-    const qint64 testId = query.value(0).toLongLong();
-    const bool hadCurrent = !query.value(1).isNull();
-    const QString currentHash = query.value(2).toString();
-
-    query.prepare(QStringLiteral("SELECT id FROM versions WHERE test_id = ? AND hash = ?"));
-    query.addBindValue(testId);
-    query.addBindValue(version.hash);
-    if (!query.exec())
-        return failed(query);
-    if (query.next()) {
-        const qint64 known = query.value(0).toLongLong();
-        // The files went back to an earlier version: that one is current again.
-        if (local && currentHash != version.hash) {
-            query.prepare(QStringLiteral("UPDATE tests SET current_version = ? WHERE id = ?"));
-            query.addBindValue(known);
-            query.addBindValue(testId);
-            if (!query.exec())
-                return failed(query);
-            return commit() ? Recorded{Outcome::Updated, {}} : Recorded{std::nullopt, error_};
-        }
-        return commit() ? Recorded{Outcome::Unchanged, {}} : Recorded{std::nullopt, error_};
-    }
-
-    query.prepare(QStringLiteral(
-        "INSERT INTO versions (test_id, hash, parent_hash, base_path, object_id, object_type, "
-        "operator_name, comments, side_file, row_count, origin, recorded_at) "
-        "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?) ON CONFLICT (test_id, hash) DO NOTHING "
-        "RETURNING id"));
-    query.addBindValue(testId);
-    query.addBindValue(version.hash);
-    query.addBindValue(text(local ? currentHash : version.parentHash));
-    query.addBindValue(text(version.basePath));
-    query.addBindValue(text(version.objectId));
-    query.addBindValue(text(version.objectType));
-    query.addBindValue(text(version.operatorName));
-    query.addBindValue(text(version.comments.join(CommentSeparator)));
-    query.addBindValue(text(QString::fromUtf8(version.sideFile)));
-    query.addBindValue(int(version.rows.size()));
-    query.addBindValue(text(version.origin));
-    query.addBindValue(text(version.recordedAt));
-    if (!query.exec())
-        return failed(query);
-    // Another writer took the same version in the meantime: one copy stays.
-    if (!query.next())
-        return commit() ? Recorded{Outcome::Unchanged, {}} : Recorded{std::nullopt, error_};
-    const qint64 versionId = query.value(0).toLongLong();
-    query.finish();
-
-    QSqlQuery rows(db_);
-    rows.prepare(QStringLiteral(
-        "INSERT INTO rows (version_id, position, point, fields) VALUES (?, ?, ?, ?)"));
-    for (qsizetype i = 0; i < version.rows.size(); ++i) {
-        const MeasurementRecord& row = version.rows[i];
-        rows.addBindValue(versionId);
-        rows.addBindValue(int(i));
-        rows.addBindValue(text(row[RecordField::MeasPnt].trimmed()));
-        rows.addBindValue(text(encodeRow(row)));
-        if (!rows.exec())
-            return failed(rows);
-    }
-    query.prepare(QStringLiteral("UPDATE tests SET current_version = ?, object_id = ?, "
-                                 "test_date = ? WHERE id = ?"));
-    query.addBindValue(versionId);
-    query.addBindValue(text(version.objectId.trimmed()));
-    query.addBindValue(dateValue(version.date));
-    query.addBindValue(testId);
-    if (!query.exec())
-        return failed(query);
-    if (queueForPush) {
-        query.prepare(QStringLiteral("INSERT INTO push_queue (version_id) VALUES (?)"));
-        query.addBindValue(versionId);
-        if (!query.exec())
-            return failed(query);
+    const Recorded written = writeTest(version, local, queueForPush);
+    if (!written.outcome) {
+        rollback();
+        return written;
     }
     if (!commit())
         return {std::nullopt, error_};
+    return written;
+}
+
+QSqlQuery* HistoryArchive::run(const QString& sql, const QVariantList& values)
+{
+    std::unique_ptr<QSqlQuery>& query = statements_[sql];
+    if (query) {
+        query->finish();
+    } else {
+        auto prepared = std::make_unique<QSqlQuery>(db_);
+        prepared->setForwardOnly(true);
+        if (!prepared->prepare(sql)) {
+            fail(Failure::Written, prepared->lastError().text());
+            statements_.erase(sql);
+            return nullptr;
+        }
+        query = std::move(prepared);
+    }
+    for (const QVariant& value : values)
+        query->addBindValue(value);
+    if (!query->exec()) {
+        fail(Failure::Written, query->lastError().text());
+        return nullptr;
+    }
+    return query.get();
+}
+
+HistoryArchive::Recorded HistoryArchive::writeTest(const TestVersion& version, bool local,
+                                                   bool queueForPush)
+{
+    const auto failed = [this]() -> Recorded { return {std::nullopt, error_}; };
+    const QString key = test_version::objectKey(version.objectId);
+    QSqlQuery* query =
+        run(QStringLiteral("INSERT INTO tests (object_key, object_id, base_name, test_date) "
+                           "VALUES (?, ?, ?, ?) ON CONFLICT (object_key, base_name) DO NOTHING "
+                           "RETURNING id"),
+            {text(key), text(version.objectId.trimmed()), text(version.baseName),
+             dateValue(version.date)});
+    if (!query)
+        return failed();
+    const bool added = query->next();
+    qint64 testId = added ? query->value(0).toLongLong() : 0;
+    bool hadCurrent = false;
+    QString currentHash;
+    query->finish();
+    if (!added) {
+        query = run(QStringLiteral("SELECT t.id, t.current_version, v.hash FROM tests t "
+                                   "LEFT JOIN versions v ON v.id = t.current_version "
+                                   "WHERE t.object_key = ? AND t.base_name = ?"),
+                    {text(key), text(version.baseName)});
+        if (!query)
+            return failed();
+        if (!query->next()) {
+            fail(Failure::Written, query->lastError().text());
+            return failed();
+        }
+        testId = query->value(0).toLongLong();
+        hadCurrent = !query->value(1).isNull();
+        currentHash = query->value(2).toString();
+        query->finish();
+    }
+
+    // A test just added has no versions to look through.
+    if (hadCurrent) {
+        query = run(QStringLiteral("SELECT id FROM versions WHERE test_id = ? AND hash = ?"),
+                    {testId, version.hash});
+        if (!query)
+            return failed();
+        if (query->next()) {
+            const qint64 known = query->value(0).toLongLong();
+            query->finish();
+            // The files went back to an earlier version: that one is current again.
+            if (local && currentHash != version.hash) {
+                if (!run(QStringLiteral("UPDATE tests SET current_version = ? WHERE id = ?"),
+                         {known, testId}))
+                    return failed();
+                return {Outcome::Updated, {}};
+            }
+            return {Outcome::Unchanged, {}};
+        }
+        query->finish();
+    }
+
+    query = run(
+        QStringLiteral("INSERT INTO versions (test_id, hash, parent_hash, base_path, object_id, "
+                       "object_type, operator_name, comments, side_file, row_count, origin, "
+                       "recorded_at) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?) "
+                       "ON CONFLICT (test_id, hash) DO NOTHING RETURNING id"),
+        {testId, version.hash, text(local ? currentHash : version.parentHash),
+         text(version.basePath), text(version.objectId), text(version.objectType),
+         text(version.operatorName), text(version.comments.join(CommentSeparator)),
+         text(QString::fromUtf8(version.sideFile)), int(version.rows.size()), text(version.origin),
+         text(version.recordedAt)});
+    if (!query)
+        return failed();
+    // Another writer took the same version in the meantime: one copy stays.
+    if (!query->next())
+        return {Outcome::Unchanged, {}};
+    const qint64 versionId = query->value(0).toLongLong();
+    query->finish();
+
+    // The rows go in a few statements of many rows each, every value bound.
+    for (qsizetype first = 0; first < version.rows.size(); first += RowsPerInsert) {
+        const qsizetype count = std::min<qsizetype>(RowsPerInsert, version.rows.size() - first);
+        QVariantList values{versionId, int(first)};
+        values.reserve(2 + count * 2);
+        for (qsizetype i = first; i < first + count; ++i) {
+            const MeasurementRecord& row = version.rows[i];
+            values << text(row[RecordField::MeasPnt].trimmed()) << text(encodeRow(row));
+        }
+        if (!run(rowInsert(count), values))
+            return failed();
+    }
+    // A test just added holds its id and date already.
+    if (added
+            ? !run(QStringLiteral("UPDATE tests SET current_version = ? WHERE id = ?"),
+                   {versionId, testId})
+            : !run(QStringLiteral("UPDATE tests SET current_version = ?, object_id = ?, "
+                                  "test_date = ? WHERE id = ?"),
+                   {versionId, text(version.objectId.trimmed()), dateValue(version.date), testId}))
+        return failed();
+    if (queueForPush &&
+        !run(QStringLiteral("INSERT INTO push_queue (version_id) VALUES (?)"), {versionId}))
+        return failed();
     return {hadCurrent ? Outcome::Updated : Outcome::Added, {}};
 }
 

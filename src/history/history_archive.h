@@ -6,8 +6,10 @@
 #include <QDate>
 #include <QList>
 #include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QString>
 
+#include <map>
 #include <memory>
 #include <optional>
 
@@ -62,6 +64,10 @@ public:
     // Records a version read from the files here: it replaces the current one (which it names
     // as its parent) and, with queueForPush, waits in the queue for the server.
     Recorded record(const TestVersion& version, bool queueForPush);
+    // Records many versions as record() does each one, in one transaction for all of them.
+    // When one cannot be written, nothing of that transaction stays and each is recorded on
+    // its own, so every test that can be written is and each result is exact (in order).
+    QList<Recorded> recordAll(const QList<TestVersion>& versions, bool queueForPush);
     // Takes a version another archive recorded, with its parent; a version already here is
     // left as it is (one copy, whoever pushes it).
     Recorded push(const TestVersion& version);
@@ -100,6 +106,11 @@ private:
     bool commit();
     void rollback();
     Recorded write(const TestVersion& version, bool local, bool queueForPush);
+    // The writing of one test inside a transaction begun by the caller.
+    Recorded writeTest(const TestVersion& version, bool local, bool queueForPush);
+    // Runs `sql`, prepared once for this connection, with `values` bound; nothing (error()
+    // says why) when it fails. The query stays the archive's; its rows are read at once.
+    QSqlQuery* run(const QString& sql, const QVariantList& values);
     std::optional<QList<ArchivedTest>> selectTests(const QString& condition,
                                                    const QVariantList& values, const QString& point,
                                                    int limit);
@@ -110,6 +121,7 @@ private:
     int language_;
     QString connectionName_;
     QSqlDatabase db_;
+    std::map<QString, std::unique_ptr<QSqlQuery>> statements_;
     int schemaVersion_ = 0;
     QString readOnlyNotice_;
     QString error_;

@@ -6,11 +6,14 @@
 #include "profile/profile_file_names.h"
 #include "profile/profile_files.h"
 
-#include <QCryptographicHash>
 #include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
 #include <QSysInfo>
+
+#include <openssl/evp.h>
+
+#include <memory>
 
 namespace test_version {
 
@@ -35,16 +38,37 @@ FileBytes readBytes(const QString& path)
     return bytes;
 }
 
-void addToHash(QCryptographicHash& hash, const FileBytes& bytes)
-{
+// SHA-256 through OpenSSL: Qt's own takes longer than reading and parsing the files.
+class Sha256 {
+public:
+    Sha256() { EVP_DigestInit_ex(context_.get(), EVP_sha256(), nullptr); }
+
+    void add(QByteArrayView bytes) { EVP_DigestUpdate(context_.get(), bytes.data(), bytes.size()); }
+
     // A missing file and an empty one differ.
-    if (!bytes.present) {
-        hash.addData(QByteArrayView("-missing-"));
-        return;
+    void add(const FileBytes& bytes)
+    {
+        if (!bytes.present) {
+            add(QByteArrayView("-missing-"));
+            return;
+        }
+        add(QByteArray::number(bytes.content.size()) + ':');
+        add(bytes.content);
     }
-    hash.addData(QByteArray::number(bytes.content.size()) + ':');
-    hash.addData(bytes.content);
-}
+
+    QString hex()
+    {
+        unsigned char digest[EVP_MAX_MD_SIZE];
+        unsigned int size = 0;
+        EVP_DigestFinal_ex(context_.get(), digest, &size);
+        return QString::fromLatin1(
+            QByteArray(reinterpret_cast<const char*>(digest), int(size)).toHex());
+    }
+
+private:
+    std::unique_ptr<EVP_MD_CTX, decltype(&EVP_MD_CTX_free)> context_{EVP_MD_CTX_new(),
+                                                                     &EVP_MD_CTX_free};
+};
 
 } // namespace
 
@@ -78,9 +102,9 @@ ReadResult read(const QString& basePath, int language)
     if (loaded.status != profile_files::LoadStatus::Loaded)
         return {std::nullopt, tr("the %1 file is damaged").arg(loaded.failedExtension)};
 
-    QCryptographicHash hash(QCryptographicHash::Sha256);
+    Sha256 hash;
     for (const FileBytes* bytes : {&header, &comments, &measurements, &side})
-        addToHash(hash, *bytes);
+        hash.add(*bytes);
 
     TestVersion version;
     version.objectId = loaded.content.header.objectId;
@@ -92,7 +116,7 @@ ReadResult read(const QString& basePath, int language)
     version.comments = loaded.content.comments;
     version.rows = loaded.content.rows;
     version.sideFile = side.content;
-    version.hash = QString::fromLatin1(hash.result().toHex());
+    version.hash = hash.hex();
     version.origin = thisMachine();
     version.recordedAt = QDateTime::currentDateTimeUtc().toString(Qt::ISODate);
     return {version, {}};

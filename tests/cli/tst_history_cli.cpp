@@ -61,6 +61,28 @@ private slots:
         QCOMPARE(cli.lines(), QStringList({"Q12\t2022-05-04\t2\tunknown\t+25.0\t+25.0\toverdue"}));
     }
 
+    // A profile the archive refuses is named with the reason; the others are recorded.
+    void importNamesARefusedProfile()
+    {
+        QVERIFY(
+            HistoryArchive::open(ArchiveAddress::file(archivePath()), language::English, nullptr));
+        QVERIFY(HistoryFixture::refuseRows(ArchiveAddress::file(archivePath())));
+        QStringList bases;
+        for (int day = 1; day <= 3; ++day)
+            bases.append(fx.writeProfile("K1", {2024, 2, day},
+                                         {fx.row(day == 2 ? "REFUSED" : "L1", 30)}, "refusing"));
+        QCOMPARE(history({"import", fx.dir.filePath("refusing")}), 4);
+        const QStringList lines = cli.lines();
+        QCOMPARE(lines.size(), 3);
+        QCOMPARE(lines[0], "added\t" + bases[0]);
+        QVERIFY2(lines[1].startsWith("unrecorded\t" + bases[1] + "\t") &&
+                     lines[1].contains("refused"),
+                 qPrintable(lines[1]));
+        QCOMPARE(lines[2], "added\t" + bases[2]);
+        QCOMPARE(history({"list", "--object", "K1"}), 0);
+        QCOMPARE(cli.lines().size(), 2);
+    }
+
     // move mends a mistyped object id in the archive only, and says so.
     void moveLeavesTheFiles()
     {

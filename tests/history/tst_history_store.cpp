@@ -33,20 +33,8 @@ std::unique_ptr<HistoryArchive> openOrFail(const ArchiveAddress& address)
 // Makes the archive look written by a newer program.
 bool raiseSchema(const ArchiveAddress& address)
 {
-    bool raised = false;
-    {
-        QSqlDatabase db =
-            QSqlDatabase::addDatabase(address.isServer() ? "QPSQL" : "QSQLITE", "raise");
-        db.setDatabaseName(address.isServer() ? address.database : address.path);
-        db.setHostName(address.host);
-        db.setPort(address.port);
-        db.setUserName(address.user);
-        raised = db.open() &&
-                 QSqlQuery(db).exec("UPDATE archive_info SET value = '99' WHERE name = 'schema'");
-        db.close();
-    }
-    QSqlDatabase::removeDatabase("raise");
-    return raised;
+    return HistoryFixture::runSql(address,
+                                  {"UPDATE archive_info SET value = '99' WHERE name = 'schema'"});
 }
 
 TestVersion versionOf(const QString& base)
@@ -127,6 +115,47 @@ private slots:
         QCOMPARE(archive->tests(hostile, "L1'--")->at(0).rows.size(), 1);
         QCOMPARE(archive->move(hostile, QStringLiteral("x' OR '1'='1")).value_or(-1), 1);
         QCOMPARE(archive->list()->at(0).objectId, QStringLiteral("x' OR '1'='1"));
+    }
+
+    // A batch where one test cannot be written: that test is absent, whole (nothing of it stays,
+    // its test entry included), its result says why, and the others are recorded; the same
+    // batch again changes nothing.
+    void batchWithARefusedTest_data() { addBackends(); }
+    void batchWithARefusedTest()
+    {
+        FRESH_ARCHIVE(fx, address);
+        auto archive = openOrFail(*address);
+        QVERIFY(archive);
+        QVERIFY(HistoryFixture::refuseRows(*address));
+        QList<TestVersion> batch;
+        for (int day = 1; day <= 5; ++day)
+            batch.append(versionOf(fx.writeProfile(
+                "R1", {2025, 10, day},
+                {fx.row("L1", 30 + day), fx.row(day == 3 ? "REFUSED" : "L2", 40)})));
+        const QList<HistoryArchive::Recorded> recorded = archive->recordAll(batch, true);
+        QCOMPARE(recorded.size(), 5);
+        for (int i = 0; i < 5; ++i)
+            QCOMPARE(recorded[i].outcome, i == 2 ? std::nullopt : std::optional(Outcome::Added));
+        QVERIFY2(recorded[2].error.contains("refused"), qPrintable(recorded[2].error));
+
+        const auto tests = archive->tests("R1");
+        QVERIFY(tests);
+        QCOMPARE(tests->size(), 4);
+        for (const ArchivedTest& test : *tests) {
+            QVERIFY(test.baseName != batch[2].baseName);
+            QCOMPARE(test.rows.size(), 2);
+        }
+        QCOMPARE(archive->versions("R1", batch[2].baseName)->size(), 0);
+        QVERIFY(archive->holds("R1"));
+        QCOMPARE(archive->queued()->size(), 4);
+
+        batch.removeAt(2);
+        for (const HistoryArchive::Recorded& again : archive->recordAll(batch, true))
+            QCOMPARE(again.outcome, Outcome::Unchanged);
+        QCOMPARE(archive->queued()->size(), 4);
+        QVariant entries;
+        QVERIFY(HistoryFixture::runSql(*address, {"SELECT count(*) FROM tests"}, &entries));
+        QCOMPARE(entries.toInt(), 4);
     }
 
     // Two laptops: the same version pushed by both is one copy; different versions of one test

@@ -8,6 +8,8 @@
 #include "sample_record.h"
 
 #include <QDir>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QUuid>
@@ -44,6 +46,48 @@ struct HistoryFixture {
                 base, {id, QStringLiteral("Breaker"), QStringLiteral("Kim")});
         profile_files::writeProfileData(base, {QStringLiteral("a comment")}, rows);
         return base;
+    }
+
+    // Runs statements on the archive through a connection of its own, to prepare a fault or
+    // look behind the archive; `answer` takes the last one's first value.
+    static bool runSql(const ArchiveAddress& address, const QStringList& statements,
+                       QVariant* answer = nullptr)
+    {
+        bool done = true;
+        {
+            QSqlDatabase db =
+                QSqlDatabase::addDatabase(address.isServer() ? "QPSQL" : "QSQLITE", "fault");
+            db.setDatabaseName(address.isServer() ? address.database : address.path);
+            db.setHostName(address.host);
+            db.setPort(address.port);
+            db.setUserName(address.user);
+            done = db.open();
+            QSqlQuery query(db);
+            for (const QString& statement : statements)
+                done = done && query.exec(statement);
+            if (done && answer)
+                *answer = query.next() ? query.value(0) : QVariant();
+            query.finish();
+            db.close();
+        }
+        QSqlDatabase::removeDatabase("fault");
+        return done;
+    }
+
+    // The archive refuses every row of the point "REFUSED" ("refused"): a test fails after its
+    // test and version entries went in.
+    static bool refuseRows(const ArchiveAddress& address)
+    {
+        if (!address.isServer())
+            return runSql(address, {"CREATE TRIGGER refuse BEFORE INSERT ON rows WHEN "
+                                    "NEW.point = 'REFUSED' BEGIN SELECT RAISE(ABORT, 'refused'); "
+                                    "END"});
+        return runSql(address,
+                      {"CREATE FUNCTION refuse() RETURNS trigger LANGUAGE plpgsql AS $$ BEGIN IF "
+                       "NEW.point = 'REFUSED' THEN RAISE EXCEPTION 'refused'; END IF; RETURN "
+                       "NEW; END $$",
+                       "CREATE TRIGGER refuse BEFORE INSERT ON rows FOR EACH ROW EXECUTE "
+                       "FUNCTION refuse()"});
     }
 
     std::optional<ArchiveAddress> fresh(const QString& backend)
