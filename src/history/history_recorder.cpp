@@ -97,7 +97,8 @@ HistoryRecorder::HistoryRecorder(Options options, QObject* parent) : QObject(par
     worker_->moveToThread(&thread_);
     connect(&thread_, &QThread::finished, worker_, &QObject::deleteLater);
     thread_.setObjectName(QStringLiteral("history"));
-    thread_.start();
+    // Below every other thread: a save never waits for the recording of the one before.
+    thread_.start(QThread::IdlePriority);
 }
 
 HistoryRecorder::~HistoryRecorder()
