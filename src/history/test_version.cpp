@@ -6,6 +6,7 @@
 #include "profile/profile_file_names.h"
 #include "profile/profile_files.h"
 
+#include <QCryptographicHash>
 #include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
@@ -13,6 +14,7 @@
 
 #include <openssl/evp.h>
 
+#include <initializer_list>
 #include <memory>
 
 namespace test_version {
@@ -38,37 +40,38 @@ FileBytes readBytes(const QString& path)
     return bytes;
 }
 
-// SHA-256 through OpenSSL: Qt's own takes longer than reading and parsing the files.
-class Sha256 {
-public:
-    Sha256() { EVP_DigestInit_ex(context_.get(), EVP_sha256(), nullptr); }
-
-    void add(QByteArrayView bytes) { EVP_DigestUpdate(context_.get(), bytes.data(), bytes.size()); }
-
-    // A missing file and an empty one differ.
-    void add(const FileBytes& bytes)
-    {
-        if (!bytes.present) {
-            add(QByteArrayView("-missing-"));
-            return;
-        }
-        add(QByteArray::number(bytes.content.size()) + ':');
-        add(bytes.content);
+// What the hash covers of one file: a missing file and an empty one differ.
+template <typename Add> void addFile(const FileBytes& bytes, Add add)
+{
+    if (!bytes.present) {
+        add(QByteArrayView("-missing-"));
+        return;
     }
+    add(QByteArray::number(bytes.content.size()) + ':');
+    add(bytes.content);
+}
 
-    QString hex()
-    {
-        unsigned char digest[EVP_MAX_MD_SIZE];
-        unsigned int size = 0;
-        EVP_DigestFinal_ex(context_.get(), digest, &size);
+// Hex SHA-256 of the files through OpenSSL (Qt's own takes longer than reading and parsing them);
+// should OpenSSL fail, Qt's gives the same bytes.
+QString hashOf(std::initializer_list<const FileBytes*> files)
+{
+    const std::unique_ptr<EVP_MD_CTX, decltype(&EVP_MD_CTX_free)> context(EVP_MD_CTX_new(),
+                                                                          &EVP_MD_CTX_free);
+    bool ok = context && EVP_DigestInit_ex(context.get(), EVP_sha256(), nullptr) == 1;
+    for (const FileBytes* bytes : files)
+        addFile(*bytes, [&](QByteArrayView part) {
+            ok = ok && EVP_DigestUpdate(context.get(), part.data(), size_t(part.size())) == 1;
+        });
+    unsigned char digest[EVP_MAX_MD_SIZE];
+    unsigned int size = 0;
+    if (ok && EVP_DigestFinal_ex(context.get(), digest, &size) == 1)
         return QString::fromLatin1(
             QByteArray(reinterpret_cast<const char*>(digest), int(size)).toHex());
-    }
-
-private:
-    std::unique_ptr<EVP_MD_CTX, decltype(&EVP_MD_CTX_free)> context_{EVP_MD_CTX_new(),
-                                                                     &EVP_MD_CTX_free};
-};
+    QCryptographicHash hash(QCryptographicHash::Sha256);
+    for (const FileBytes* bytes : files)
+        addFile(*bytes, [&](QByteArrayView part) { hash.addData(part); });
+    return QString::fromLatin1(hash.result().toHex());
+}
 
 } // namespace
 
@@ -102,10 +105,6 @@ ReadResult read(const QString& basePath, int language)
     if (loaded.status != profile_files::LoadStatus::Loaded)
         return {std::nullopt, tr("the %1 file is damaged").arg(loaded.failedExtension)};
 
-    Sha256 hash;
-    for (const FileBytes* bytes : {&header, &comments, &measurements, &side})
-        hash.add(*bytes);
-
     TestVersion version;
     version.objectId = loaded.content.header.objectId;
     version.objectType = loaded.content.header.objectType;
@@ -116,7 +115,7 @@ ReadResult read(const QString& basePath, int language)
     version.comments = loaded.content.comments;
     version.rows = loaded.content.rows;
     version.sideFile = side.content;
-    version.hash = hash.hex();
+    version.hash = hashOf({&header, &comments, &measurements, &side});
     version.origin = thisMachine();
     version.recordedAt = QDateTime::currentDateTimeUtc().toString(Qt::ISODate);
     return {version, {}};

@@ -8,6 +8,7 @@
 #include "platform/language.h"
 #include "profile_rows.h"
 
+#include <QCryptographicHash>
 #include <QFile>
 #include <QFileInfo>
 #include <QSignalSpy>
@@ -395,6 +396,20 @@ private slots:
         recorder.waitUntilDone();
         QCOMPARE(recorder.waiting(), 0);
         QCOMPARE(openOrFail(ArchiveAddress::file(path))->list("F1")->size(), 3);
+    }
+
+    // A version's hash is the SHA-256 of its files as archives written before have it: each
+    // file's size, a colon and its bytes, a missing side file as "-missing-".
+    void hashIsTheFilesSha256()
+    {
+        const QString base = fx.writeProfile("H1", {2025, 1, 2}, {fx.row("L1", 20)}, "hash");
+        QCryptographicHash expected(QCryptographicHash::Sha256);
+        for (const char* extension : {".hed", ".cmt", ".mvs"}) {
+            const QByteArray bytes = profile_rows::contentOf(base + extension);
+            expected.addData(QByteArray::number(bytes.size()) + ':' + bytes);
+        }
+        expected.addData(QByteArrayView("-missing-"));
+        QCOMPARE(versionOf(base).hash, QString::fromLatin1(expected.result().toHex()));
     }
 
     // The archive's own messages are in the caller's language; the driver's reasons stay its own.
